@@ -1,0 +1,3 @@
+#include "viewer/viewer.h"
+
+int main(int argc, char** argv) { return viewer::tamo_main(argc, argv); }

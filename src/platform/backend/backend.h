@@ -1,0 +1,40 @@
+// What connects the machine to the world: a window (sdl), a terminal (tty) or a
+// script and snapshots (headless). The programs never see a backend.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace pc {
+
+struct Machine;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Shows the display if it changed since the last present (at most ~60 a second).
+    virtual void present(Machine& machine) = 0;
+    // Delivers waiting input to the machine (post_key, post_mouse_*); when there is
+    // none, blocks for the next event or at most timeout_ms.
+    virtual void wait_events(Machine& machine, int timeout_ms) = 0;
+    // Waits ms milliseconds while presenting and taking input.
+    virtual void sleep(Machine& machine, int ms) = 0;
+    // Plays a square wave; returns when it has sounded for ms.
+    virtual void tone(Machine& machine, int hz, int ms) = 0;
+    // Monotonic milliseconds (virtual in headless runs).
+    virtual uint64_t now_ms() = 0;
+    // Around a child program: give the screen away and take it back.
+    virtual void suspend(Machine& machine) = 0;
+    virtual void resume(Machine& machine) = 0;
+    // Desktop clipboard; empty where there is none.
+    virtual void set_clipboard(const std::string& text) { (void)text; }
+    virtual std::string clipboard() { return {}; }
+    // Last chance before the process ends: restore the terminal, close the window.
+    virtual void shutdown(Machine& machine) = 0;
+};
+
+// Chooses and builds the backend from QUILLET_VIDEO and the program's default.
+std::unique_ptr<Backend> make_backend(const std::string& program_name);
+
+}  // namespace pc

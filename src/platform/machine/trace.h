@@ -1,0 +1,16 @@
+// The QUILLET_TRACE file: every process appends a line per event.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+// True when QUILLET_TRACE names a file.
+bool tracing();
+// Appends one line (without its newline) to the trace file, if there is one.
+void trace(std::string_view line);
+// A CP437 string as the trace shows it: UTF-8 in quotes, with \" and \\ escaped.
+std::string trace_quote(std::string_view cp437);
+
+}  // namespace pc
