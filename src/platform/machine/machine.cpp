@@ -23,11 +23,6 @@ std::string pending_program_name;
 bool exit_hook_registered = false;
 bool finishing = false;
 
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 void apply_overrides(Machine& m) {
     std::string error;
     auto overrides = parse_machine_overrides(environment("QUILLET_MACHINE"), error);
