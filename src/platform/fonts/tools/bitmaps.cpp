@@ -19,7 +19,8 @@ std::vector<uint8_t> read_gzip(const std::string& path) {
     std::vector<uint8_t> data;
     uint8_t chunk[16384];
     int got;
-    while ((got = gzread(file, chunk, sizeof chunk)) > 0) data.insert(data.end(), chunk, chunk + got);
+    while ((got = gzread(file, chunk, sizeof chunk)) > 0)
+        data.insert(data.end(), chunk, chunk + got);
     gzclose(file);
     if (got < 0) throw std::runtime_error("corrupt " + path);
     return data;
@@ -98,9 +99,12 @@ int hex_digit(char c) {
 // Stand-ins for characters a font may show under another code point.
 char32_t stand_in(char32_t c) {
     switch (c) {
-        case U'►': return U'▶';
-        case U'◄': return U'◀';
-        default: return 0;
+        case U'►':
+            return U'▶';
+        case U'◄':
+            return U'◀';
+        default:
+            return 0;
     }
 }
 
@@ -114,7 +118,8 @@ BitmapFont read_psf(const std::string& path) {
     BitmapFont font;
     for (std::size_t g = 0; g < layout.count; ++g) {
         auto rows = data.begin() + layout.glyphs_at + g * layout.height;
-        for (char32_t c : table[g]) font.emplace(c, std::vector<uint8_t>(rows, rows + layout.height));
+        for (char32_t c : table[g])
+            font.emplace(c, std::vector<uint8_t>(rows, rows + layout.height));
     }
     return font;
 }
@@ -130,7 +135,8 @@ BitmapFont read_unifont_hex(const std::string& path) {
         std::string hex = line.substr(colon + 1, 32);
         if (line.size() - colon - 1 != 32 && line[colon + 33] != '\r') continue;  // 16 wide
         std::vector<uint8_t> rows(16);
-        for (int r = 0; r < 16; ++r) rows[r] = hex_digit(hex[2 * r]) << 4 | hex_digit(hex[2 * r + 1]);
+        for (int r = 0; r < 16; ++r)
+            rows[r] = hex_digit(hex[2 * r]) << 4 | hex_digit(hex[2 * r + 1]);
         font.emplace(char32_t(std::stoul(line.substr(0, colon), nullptr, 16)), rows);
     }
     return font;
