@@ -52,9 +52,7 @@ struct Display {
     void touch() { ++generation; }
     uint16_t& cell(int column, int row) { return cells[row * TEXT_COLUMNS + column]; }
     // The DAC colour a pixel value is shown in.
-    Rgb6 colour_of(uint8_t pixel) const {
-        return dac[direct_colour ? pixel : palette[pixel & 15]];
-    }
+    Rgb6 colour_of(uint8_t pixel) const { return dac[direct_colour ? pixel : palette[pixel & 15]]; }
 };
 
 // Sets the 80 x 25 colour text mode: cleared to blanks in attribute 07h, cursor home,
@@ -125,10 +123,14 @@ struct MouseDriver {
 
     int hide_level = -1;  // the pointer is drawn while this is 0
     PointerShape shape;
+    int shape_id = -1;  // the program's number for the shape, for the trace only
     int min_x = 0, max_x = 639, min_y = 0, max_y = 479;
     int mickeys_x = 8, mickeys_y = 16;
     int double_speed = 64;
     uint16_t handler_mask = 0;
+    // A button change the program has not looked at yet (through functions 03h,
+    // 05h or 06h); scripted input waits for it.
+    std::array<bool, 2> change_unseen{};
 
     bool pointer_shown() const { return installed && hide_level == 0; }
 };
@@ -161,6 +163,16 @@ struct Machine {
 // The process-wide machine. The first call chooses the backend from QUILLET_VIDEO
 // (and the program's default) and reads the other QUILLET_* variables.
 Machine& machine();
+
+// The first call of each program entry: names the program ("quillet", "Tamo",
+// "install"), which chooses its default backend and names its exit snapshot, and
+// builds the machine. From then on every way the process ends (return from main,
+// exit, terminate) writes the exit snapshot of a headless run, the "exit CODE" trace
+// line, and shuts the backend down.
+void start_program(const std::string& name, int argc, char** argv);
+
+// A malformed QUILLET_* value or test script: one line on standard error, exit code 125.
+[[noreturn]] void fail_configuration(const std::string& message);
 
 // Backend side: feeds a keystroke through the intercept into the BIOS buffer.
 void post_key(const KeyStroke& key);

@@ -1,0 +1,16 @@
+// What the platform's own modules share about the machine, beyond machine.h.
+#pragma once
+
+#include "platform/machine/machine.h"
+
+namespace pc {
+
+// The machine if it has been built, else null (so that modules working on a plain
+// Display, as tests do, never build one).
+Machine* existing_machine();
+
+// Tells the mouse driver that the video mode changed: its ranges become the new
+// screen's and the pointer stays inside them.
+void mouse_mode_changed(MouseDriver& mouse, const Display& display);
+
+}  // namespace pc
