@@ -1,5 +1,5 @@
-// Square-wave tones through the sound device, opened for each tone. No device means
-// silence, never an error.
+// Square-wave tones through the sound device, opened for each tone so that nothing
+// runs between tones. No device means silence, never an error.
 #pragma once
 
 namespace pc::sdl {

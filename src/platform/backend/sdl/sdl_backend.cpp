@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/backend/sdl/audio.h"
+#include "platform/backend/sdl/event_wait.h"
 #include "platform/backend/sdl/keymap.h"
 #include "platform/backend/sdl/scaling.h"
 #include "platform/backend/sdl/window_settings.h"
@@ -118,9 +119,8 @@ class SdlBackend final : public Backend {
             int until_frame = int(last_present_ + FRAME_MS - SDL_GetTicks64());
             timeout_ms = std::clamp(until_frame, 1, std::max(timeout_ms, 1));
         }
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, std::max(timeout_ms, 0))) {
-            handle(machine, event);
+        if (events_.wait(timeout_ms)) {
+            SDL_Event event;
             while (SDL_PollEvent(&event)) handle(machine, event);
         }
         settle_pending_key(machine);
@@ -231,6 +231,7 @@ class SdlBackend final : public Backend {
             close_window();
             return false;
         }
+        events_.attach(window_);
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
         redraw_ = true;
@@ -312,7 +313,7 @@ class SdlBackend final : public Backend {
                 handle_key_down(machine, event.key);
                 break;
             case SDL_KEYUP:
-                update_shift_flags(machine);
+                update_shift_flags(machine, event.key.keysym.mod);
                 break;
             case SDL_TEXTINPUT:
                 handle_text(machine, event.text.text);
@@ -348,17 +349,19 @@ class SdlBackend final : public Backend {
         }
     }
 
-    void update_shift_flags(Machine& machine) {
-        machine.keyboard.shift_flags = shift_flags_of(uint16_t(SDL_GetModState()), insert_on_);
+    // From the event's own modifiers: SDL's current state is already past the events
+    // still queued.
+    void update_shift_flags(Machine& machine, uint16_t modifiers) {
+        machine.keyboard.shift_flags = shift_flags_of(modifiers, insert_on_);
     }
 
     void handle_key_down(Machine& machine, const SDL_KeyboardEvent& event) {
         settle_pending_key(machine);  // a key that gave no text before this one: a dead key
         SDL_Scancode scancode = event.keysym.scancode;
         if (scancode == SDL_SCANCODE_INSERT && !event.repeat) insert_on_ = !insert_on_;
-        update_shift_flags(machine);
-        uint8_t flags = machine.keyboard.shift_flags;
         uint16_t modifiers = event.keysym.mod;
+        update_shift_flags(machine, modifiers);
+        uint8_t flags = machine.keyboard.shift_flags;
         // A key handled here has its text, if any, already: what follows is dropped.
         swallow_text_ = true;
         bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
@@ -511,7 +514,8 @@ class SdlBackend final : public Backend {
     bool swallow_text_ = false;  // text that belongs to a key already posted
     bool insert_on_ = false;
 
-    sdl::SquareWave sound_;
+    EventWait events_;
+    SquareWave sound_;
     EnvironmentOverride child_environment_;
     bool keep_text_ = false;
     bool finished_ = false;
@@ -536,6 +540,8 @@ std::unique_ptr<Backend> make_sdl_backend(const std::string& program_name) {
     std::optional<int> scale = scale_text ? parse_scale(scale_text) : std::nullopt;
     // The process's own signal handling (the terminal's restore) stays in charge.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A calculator left alone may let the screen saver start.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     // Started from a terminal, the text screen is the terminal until graphics begin;
     // a child taking over its parent's window opens it at once.
