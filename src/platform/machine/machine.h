@@ -165,6 +165,8 @@ struct Machine {
 // The process-wide machine. The first call chooses the backend from QUILLET_VIDEO
 // (and the program's default) and reads the other QUILLET_* variables.
 Machine& machine();
+// The machine's backend, built on first use when no program entry named itself.
+Backend& backend();
 
 // The first call of each program entry: names the program ("quillet", "Tamo",
 // "install"), which chooses its default backend and names its exit snapshot, and

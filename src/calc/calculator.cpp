@@ -1,0 +1,7 @@
+#include "calc/calculator.h"
+
+namespace calc {
+
+void calculator() {}
+
+}  // namespace calc
