@@ -69,8 +69,9 @@ class RunResult {
 // A program of the product (QUILLET_DIST_DIR/NAME), or any program by its path.
 std::string program_path(const std::string& program);
 
-// Runs program with the script text (see DESIGN: key, text, move, down, up, click,
-// wait, snap) and waits for it to end.
+// Runs program with the script text (a line each: key NAME, text STRING, move X Y,
+// down left|right, up left|right, click X Y [left|right], wait MS, snap NAME, and
+// "#" comments) and waits for it to end.
 RunResult run_program(const std::string& program, const std::string& script,
                       const Options& options = {});
 
