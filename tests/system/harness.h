@@ -19,7 +19,8 @@
 // Snapshot files: NAME.txt has 25 lines of 80 characters, CP437 shown as UTF-8,
 // trailing blanks kept; NAME.attr has 25 lines of 80 attributes, each two upper-case
 // hex digits with nothing between them ("1E1E07..."); NAME.png is the screen as
-// shown (text mode 640 x 400, 8 x 16 cells), 8-bit RGB.
+// shown (text mode 640 x 400, 8 x 16 cells), 8-bit RGB. The mouse pointer, when
+// shown, is in the picture only: the .txt and .attr files hold the cells as written.
 #pragma once
 
 #include <filesystem>
