@@ -67,7 +67,9 @@ class RunResult {
     std::shared_ptr<const std::filesystem::path> dir_;  // removes the folder when last let go
 };
 
-// A program of the product (QUILLET_DIST_DIR/NAME), or any program by its path.
+// A program of the product (QUILLET_DIST_DIR/NAME), or any program by its path, such
+// as a test-only one: each tests/system/**/NAME_main.cpp is built as
+// QUILLET_TEST_PROGRAMS_DIR/NAME (platform/probe_main.cpp is the platform's probe).
 std::string program_path(const std::string& program);
 
 // Runs program with the script text (a line each: key NAME, text STRING, move X Y,
