@@ -139,12 +139,27 @@ TEST(HeadlessTest, RedirectedOutputIsPlainText) {
     EXPECT_EQ(run.out, "A╔═\nx\nend\n");
 }
 
+TEST(HeadlessTest, ScriptAloneChoosesTheHeadlessBackend) {
+    RunResult run = probe("key a\n", {"keys:1"}, {{"QUILLET_VIDEO", ""}});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, "1E61\n");
+    EXPECT_TRUE(run.has_file("probe-exit.png"));
+}
+
+TEST(HeadlessTest, WithoutAMouseDriverClicksGoNowhere) {
+    RunResult run = probe("click 10 10\n", {"presses:1"}, {{"QUILLET_MACHINE", "mouse=none"}});
+    EXPECT_EQ(run.exit_code, 125);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "script ended\n");
+}
+
 TEST(HeadlessTest, MalformedEnvironmentStopsWith125) {
     const std::pair<std::string, std::string> cases[] = {
         {"QUILLET_MACHINE", "cpu=99"},
         {"QUILLET_VIDEO", "vga"},
         {"QUILLET_SCALE", "5"},
         {"QUILLET_SCRIPT", "/nonexistent/script"},
+        {"QUILLET_SNAPSHOTS", "/nonexistent/folder"},
     };
     for (const auto& setting : cases) {
         RunResult run = probe("", {"print:never"}, {setting});
