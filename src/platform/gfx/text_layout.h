@@ -1,6 +1,7 @@
 // Where text lands: the kernel's text metrics, internal to src/platform/gfx.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace gfx {
@@ -14,6 +15,10 @@ struct TextBox {
 // textwidth along the text, textheight across it (turned for vertical text), placed by
 // the justification (centre takes half, right and bottom the whole of the extent).
 TextBox text_box(int x, int y, std::string_view text);
+
+// The trace line of outtextxy: "text X Y FONT SIZE DIR COLOUR \"STRING\"", the box's
+// top-left corner in screen coordinates and the current style and colour.
+std::string text_trace_line(const TextBox& box, std::string_view text);
 
 // Design heights of the stroked fonts: pixels from capital height to descenders at
 // size 4, the design size.
