@@ -89,6 +89,12 @@ Machine& machine() {
     return instance ? *instance : *build_machine();
 }
 
+Adapter installed_adapter() {
+    const std::optional<Adapter>& adapter = machine().overrides.adapter;
+    if (adapter) return *adapter;
+    return backend().shows_graphics() ? Adapter::vga : Adapter::none;
+}
+
 Backend& backend() {
     Machine& m = machine();
     if (!m.backend) m.backend = make_backend(m.program_name);

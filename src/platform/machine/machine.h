@@ -180,6 +180,10 @@ void start_program(const std::string& name, int argc, char** argv);
 // A malformed QUILLET_* value or test script: one line on standard error, exit code 125.
 [[noreturn]] void fail_configuration(const std::string& message);
 
+// The display adapter the probes find: the override, else a VGA wherever the backend
+// can show graphics and none on a terminal.
+Adapter installed_adapter();
+
 // Backend side: feeds a keystroke through the intercept into the BIOS buffer.
 void post_key(const KeyStroke& key);
 // Backend side: pointer moved to (x, y), clamped to the driver's ranges.
