@@ -1,7 +1,0 @@
-#include "calc/calculator.h"
-
-namespace calc {
-
-void calculator() {}
-
-}  // namespace calc
