@@ -150,7 +150,7 @@ TEST(StartupTest, LowMemoryWarningFromBelow260000Bytes) {
         {"memory=260000", {}, "key Alt+X\n", false, true},
         {"memory=259999", {}, "key x\nkey n\n", true, false},
         {"memory=259999", {}, "key y\nkey Alt+X\n", true, true},
-        {"memory=5000", {"/C"}, "", false, true},
+        {"memory=5000", {"/C"}, "key Alt+X\n", false, true},
     };
     for (const Case& c : cases) {
         RunResult run = quillet(c.script, c.args, c.machine);

@@ -42,7 +42,8 @@ TEST(TitleMenuTest, KeysWorkInEitherCase) {
         std::size_t title_draws, about_boxes;
     } cases[] = {
         {"key Alt+X\n", 1, 0},
-        {"key c\nkey C\nkey Alt+X\n", 3, 0},
+        // The calculator is left with its own Alt+X, or the right button.
+        {"key c\nkey Alt+X\nkey C\nclick 300 300 right\nkey Alt+X\n", 3, 0},
         {"key a\nkey space\nkey A\nkey x\nkey Alt+X\n", 1, 2},
         {"key z\nkey Enter\nkey Alt+X\n", 1, 0},
     };
@@ -61,7 +62,7 @@ TEST(TitleMenuTest, ButtonsCountOnlyWhenReleasedOnThem) {
         std::size_t title_draws;
     } cases[] = {
         {CLICK_EXIT, 0, 1},
-        {std::string(CLICK_CALCULATOR) + CLICK_EXIT, 0, 2},
+        {std::string(CLICK_CALCULATOR) + "key Alt+X\n" + CLICK_EXIT, 0, 2},
         // Pressed on the calculator button, released outside: nothing starts.
         {"move 320 95\ndown left\nmove 320 300\nup left\n" + std::string(CLICK_EXIT), 0, 1},
         // Left on Exit's face after leaving and coming back still counts.
