@@ -141,6 +141,15 @@ void wait_left_release(ViewerMouse& mouse) {
     while (mouse.releases(LEFT_BUTTON) == 0) pc::idle();
 }
 
+// Lets the machine take input until ms milliseconds have passed (at least once), so
+// that a release during the wait is seen.
+void wait_taking_input(int ms) {
+    const uint64_t due = pc::now_ms() + uint64_t(ms);
+    do {
+        pc::idle();
+    } while (pc::now_ms() < due);
+}
+
 // Repeats an arrow's command while the left button stays down.
 void hold_arrow(Session& session, uint16_t key) {
     const bool vertical = key == KEY_UP || key == KEY_DOWN;
@@ -149,12 +158,7 @@ void hold_arrow(Session& session, uint16_t key) {
         run_command(session, key);
         session.mouse_driver.show();
         session.repeat.step();
-        const int wait = vertical ? session.repeat.delay_ms(session.options.repeat_delay_ms) : 0;
-        if (wait > 0) {
-            pc::delay(wait);
-        } else {
-            pc::idle();
-        }
+        wait_taking_input(vertical ? session.repeat.delay_ms(session.options.repeat_delay_ms) : 0);
     }
     session.repeat.reset();
 }
