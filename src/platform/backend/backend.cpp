@@ -1,23 +1,18 @@
 #include "platform/backend/backend.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/tty/tty_backend.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/machine_private.h"
 
 namespace pc {
 
 namespace {
 
 enum class Video { sdl, tty, headless };
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 Video chosen_video(const std::string& program_name) {
     std::string video = environment("QUILLET_VIDEO");

@@ -23,11 +23,6 @@ std::string pending_program_name;
 bool exit_hook_registered = false;
 bool finishing = false;
 
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 void apply_overrides(Machine& m) {
     std::string error;
     auto overrides = parse_machine_overrides(environment("QUILLET_MACHINE"), error);
@@ -49,13 +44,15 @@ void check_scale() {
 }
 
 Machine* build_machine() {
-    instance = new Machine;  // lives until the process ends
-    instance->program_name = pending_program_name;
-    apply_overrides(*instance);
+    auto* m = new Machine;  // lives until the process ends
+    m->program_name = pending_program_name;
+    set_text_mode(m->display);  // the screen at power-on, not a mode change to trace
+    mouse_mode_changed(m->mouse, m->display);
+    instance = m;
+    apply_overrides(*m);
     check_scale();
-    set_text_mode(instance->display);
-    instance->backend = make_backend(instance->program_name);
-    return instance;
+    m->backend = make_backend(m->program_name);
+    return m;
 }
 
 // Exit snapshot (headless), terminal restored or window closed, "exit CODE".

@@ -61,6 +61,8 @@ void set_text_mode(Display& display);
 // Sets a graphics mode of the given size, cleared to colour 0, default 16-colour palette
 // (direct_colour false) or, when direct_colour, the default 256-colour DAC.
 void set_graphics_mode(Display& display, int width, int height, bool direct_colour = false);
+// Either, on the machine's own display, is traced as "mode text 80x25" or
+// "mode graphics WIDTHxHEIGHT" and gives the mouse driver the new screen's ranges.
 
 // Shift state bits of the BIOS keyboard flags byte (0040h:0017h).
 enum ShiftFlag : uint8_t {
@@ -191,7 +193,8 @@ void idle();
 uint64_t now_ms();
 // Waits ms milliseconds, presenting and taking input meanwhile (headless: clock only).
 void delay(int ms);
-// Speaker at hz for ms milliseconds, then off (headless: a trace line and clock time).
+// Speaker at hz for ms milliseconds, then off; traced as "beep HZ MS" (headless: clock
+// time only).
 void beep(int hz, int ms);
 
 // Ends the process cleanly: exit snapshot in headless runs, "exit CODE" trace line,

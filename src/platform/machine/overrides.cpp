@@ -77,16 +77,18 @@ bool apply(MachineOverrides& out, std::string_view key, std::string_view value) 
 
 std::optional<MachineOverrides> parse_machine_overrides(std::string_view text, std::string& error) {
     MachineOverrides out;
-    while (!text.empty()) {
+    if (text.empty()) return out;
+    for (;;) {
         std::size_t comma = text.find(',');
         std::string_view item = text.substr(0, comma);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
         std::size_t equals = item.find('=');
         if (equals == std::string_view::npos ||
             !apply(out, item.substr(0, equals), item.substr(equals + 1))) {
             error = "QUILLET_MACHINE: bad item \"" + std::string(item) + "\"";
             return std::nullopt;
         }
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
     }
     return out;
 }

@@ -15,6 +15,7 @@
 #include "platform/backend/headless/script.h"
 #include "platform/backend/headless/snapshot.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/machine_private.h"
 
 namespace pc {
 
@@ -23,11 +24,6 @@ namespace {
 // After this many idle polls in a row the next event comes even though the program
 // has not taken the last one, so that no script can hang.
 constexpr int SAFETY_IDLES = 200;
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 // The script's descriptor: inherited from the parent program (QUILLET_SCRIPT_FD), or
 // QUILLET_SCRIPT opened here and handed on to children through the environment.

@@ -142,31 +142,29 @@ ParsedLine parse_script_line(std::string_view line) {
     return parse_words(w);
 }
 
-ScriptReader::ScriptReader(int fd) : fd_(fd) {
-    // A child continues a parent's script: count the lines the parent has read.
-    off_t offset = lseek(fd_, 0, SEEK_CUR);
+ScriptReader::ScriptReader(int fd) : fd_(fd) {}
+
+int ScriptReader::line_number() const {
+    // Counted from the file itself: a child may have read lines in between.
+    int line = 1;
     char c;
-    for (off_t at = 0; at < offset && pread(fd_, &c, 1, at) == 1; ++at) {
-        if (c == '\n') ++line_number_;
-    }
+    for (off_t at = 0; at < line_start_ && pread(fd_, &c, 1, at) == 1; ++at) line += c == '\n';
+    return line;
 }
 
 std::optional<std::string> ScriptReader::next_line() {
     std::string line;
+    line_start_ = lseek(fd_, 0, SEEK_CUR);
     char c;
     for (;;) {
         ssize_t got = ::read(fd_, &c, 1);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
-        if (c == '\n') {
-            ++line_number_;
-            return line;
-        }
+        if (c == '\n') return line;
         line += c;
     }
     if (line.empty()) return std::nullopt;
-    ++line_number_;  // a last line without its end of line
-    return line;
+    return line;  // a last line without its end of line
 }
 
 }  // namespace pc

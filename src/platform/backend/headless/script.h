@@ -3,6 +3,8 @@
 // that a parent and its child programs share.
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,11 +51,11 @@ class ScriptReader {
     // The next line without its end of line; nothing at the end of the script.
     std::optional<std::string> next_line();
     // The number of the line last returned, counted from the start of the file.
-    int line_number() const { return line_number_; }
+    int line_number() const;
 
   private:
     int fd_;
-    int line_number_ = 0;
+    off_t line_start_ = 0;
 };
 
 }  // namespace pc
