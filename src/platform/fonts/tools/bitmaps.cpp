@@ -19,7 +19,8 @@ std::vector<uint8_t> read_gzip(const std::string& path) {
     std::vector<uint8_t> data;
     uint8_t chunk[16384];
     int got;
-    while ((got = gzread(file, chunk, sizeof chunk)) > 0) data.insert(data.end(), chunk, chunk + got);
+    while ((got = gzread(file, chunk, sizeof chunk)) > 0)
+        data.insert(data.end(), chunk, chunk + got);
     gzclose(file);
     if (got < 0) throw std::runtime_error("corrupt " + path);
     return data;
@@ -95,15 +96,6 @@ int hex_digit(char c) {
     throw std::runtime_error("bad hex digit");
 }
 
-// Stand-ins for characters a font may show under another code point.
-char32_t stand_in(char32_t c) {
-    switch (c) {
-        case U'►': return U'▶';
-        case U'◄': return U'◀';
-        default: return 0;
-    }
-}
-
 }  // namespace
 
 BitmapFont read_psf(const std::string& path) {
@@ -114,7 +106,8 @@ BitmapFont read_psf(const std::string& path) {
     BitmapFont font;
     for (std::size_t g = 0; g < layout.count; ++g) {
         auto rows = data.begin() + layout.glyphs_at + g * layout.height;
-        for (char32_t c : table[g]) font.emplace(c, std::vector<uint8_t>(rows, rows + layout.height));
+        for (char32_t c : table[g])
+            font.emplace(c, std::vector<uint8_t>(rows, rows + layout.height));
     }
     return font;
 }
@@ -130,7 +123,8 @@ BitmapFont read_unifont_hex(const std::string& path) {
         std::string hex = line.substr(colon + 1, 32);
         if (line.size() - colon - 1 != 32 && line[colon + 33] != '\r') continue;  // 16 wide
         std::vector<uint8_t> rows(16);
-        for (int r = 0; r < 16; ++r) rows[r] = hex_digit(hex[2 * r]) << 4 | hex_digit(hex[2 * r + 1]);
+        for (int r = 0; r < 16; ++r)
+            rows[r] = hex_digit(hex[2 * r]) << 4 | hex_digit(hex[2 * r + 1]);
         font.emplace(char32_t(std::stoul(line.substr(0, colon), nullptr, 16)), rows);
     }
     return font;
@@ -143,11 +137,9 @@ std::vector<uint8_t> cp437_table(const std::vector<const BitmapFont*>& sources, 
         char32_t c = pc::cp437_to_unicode(uint8_t(code));
         const std::vector<uint8_t>* found = nullptr;
         for (const BitmapFont* source : sources) {
-            for (char32_t candidate : {c, stand_in(c)}) {
-                auto it = source->find(candidate);
-                if (!found && candidate && it != source->end() && int(it->second.size()) == height)
-                    found = &it->second;
-            }
+            auto it = source->find(c);
+            if (!found && it != source->end() && int(it->second.size()) == height)
+                found = &it->second;
         }
         if (found)
             std::memcpy(&table[code * height], found->data(), height);
@@ -161,6 +153,8 @@ std::vector<uint8_t> cp437_table(const std::vector<const BitmapFont*>& sources, 
 
 const BitmapFont& own_8x8_glyphs() {
     static const BitmapFont own = {
+        {U'►', {0x80, 0xE0, 0xF8, 0xFE, 0xF8, 0xE0, 0x80, 0x00}},
+        {U'◄', {0x02, 0x0E, 0x3E, 0xFE, 0x3E, 0x0E, 0x02, 0x00}},
         {U'₧', {0xF0, 0x88, 0x88, 0xF4, 0x8E, 0x84, 0x85, 0x82}},
         {U'⌐', {0x00, 0x00, 0x00, 0xFC, 0xC0, 0xC0, 0x00, 0x00}},
         {U'∞', {0x00, 0x00, 0x6C, 0x92, 0x92, 0x6C, 0x00, 0x00}},

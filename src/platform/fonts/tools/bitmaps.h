@@ -18,11 +18,12 @@ BitmapFont read_psf(const std::string& path);
 BitmapFont read_unifont_hex(const std::string& path);
 
 // A glyph table of 256 CP437 codes of `height` rows: each code from the first source
-// that has its character (or one of its stand-ins), code 0 blank. Throws
+// that has its character, code 0 blank. Throws
 // std::runtime_error naming the codes no source has.
 std::vector<uint8_t> cp437_table(const std::vector<const BitmapFont*>& sources, int height);
 
-// Our own 8 x 8 glyphs for the few CP437 characters the console font lacks.
+// Our own 8 x 8 glyphs for the few CP437 characters the console font lacks (its
+// U+25B6 and U+25C0 are arrows, not the pointers ► and ◄).
 const BitmapFont& own_8x8_glyphs();
 
 }  // namespace fontgen

@@ -21,7 +21,8 @@ int checked_int8(int v) {
 
 void emit_bitmap(std::ostream& out, const std::string& name, const std::vector<uint8_t>& table) {
     out << "const std::array<uint8_t, " << table.size() << "> " << name << " = {";
-    for (std::size_t i = 0; i < table.size(); ++i) out << (i % 16 ? " " : "\n    ") << int(table[i]) << ',';
+    for (std::size_t i = 0; i < table.size(); ++i)
+        out << (i % 16 ? " " : "\n    ") << int(table[i]) << ',';
     out << "\n};\n\n";
 }
 
@@ -47,9 +48,10 @@ void emit_stroke_font(std::ostream& out, const std::string& name, const StrokeFo
     if (count == 0) out << "    {0, 0, 0},\n";
     out << "};\n\nconst StrokeGlyph " << name << "_GLYPHS[256] = {\n";
     for (const StrokeGlyph& g : index)
-        out << "    {" << int(g.left) << ", " << int(g.right) << ", " << g.first << ", " << g.count << "},\n";
-    out << "};\n\n}  // namespace\n\nconst StrokeFont " << name << "{" << name << "_GLYPHS, " << name
-        << "_POINTS};\n\n";
+        out << "    {" << int(g.left) << ", " << int(g.right) << ", " << g.first << ", " << g.count
+            << "},\n";
+    out << "};\n\n}  // namespace\n\nconst StrokeFont " << name << "{" << name << "_GLYPHS, "
+        << name << "_POINTS};\n\n";
 }
 
 }  // namespace fontgen

@@ -15,13 +15,14 @@ struct StrokeSource {
     const char* name;
     const char* latin;
     const char* greek;
+    fontgen::GreekOrder greek_order;
 };
 
 constexpr StrokeSource STROKE_FONTS[] = {
-    {"TRIPLEX", "rowmant", "greekc"},
-    {"SMALL", "rowmans", "greek"},
-    {"SANS_SERIF", "futural", "greek"},
-    {"SCRIPT", "scriptc", "greekc"},
+    {"TRIPLEX", "rowmant", "greekc", fontgen::GreekOrder::ALPHABETICAL},
+    {"SMALL", "rowmans", "greek", fontgen::GreekOrder::TRANSLITERATED},
+    {"SANS_SERIF", "futural", "greek", fontgen::GreekOrder::TRANSLITERATED},
+    {"SCRIPT", "scriptc", "greekc", fontgen::GreekOrder::ALPHABETICAL},
 };
 
 void generate(std::ostream& out, const std::string& consolefonts, const std::string& hershey,
@@ -37,7 +38,7 @@ void generate(std::ostream& out, const std::string& consolefonts, const std::str
     for (const StrokeSource& font : STROKE_FONTS) {
         auto latin = read_jhf(hershey + "/" + font.latin + ".jhf");
         auto greek = read_jhf(hershey + "/" + font.greek + ".jhf");
-        emit_stroke_font(out, font.name, build_stroke_font(latin, greek));
+        emit_stroke_font(out, font.name, build_stroke_font(latin, greek, font.greek_order));
     }
     out << "}  // namespace fonts\n";
 }

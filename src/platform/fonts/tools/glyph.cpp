@@ -40,8 +40,9 @@ Glyph scaled(Glyph glyph, int num, int den, int centre_y) {
 
 Glyph turned(Glyph glyph) {
     int sum_x = glyph.left + glyph.right;
-    glyph = mapped(std::move(glyph),
-                   [&](Point p) { return Point{sum_x - p.x, CAP_MIDDLE_TWICE - p.y}; });
+    glyph = mapped(std::move(glyph), [&](Point p) {
+        return Point{sum_x - p.x, CAP_MIDDLE_TWICE - p.y};
+    });
     return glyph;
 }
 

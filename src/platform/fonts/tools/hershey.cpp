@@ -7,7 +7,9 @@ namespace fontgen {
 
 namespace {
 
-int coordinate(char letter) { return 2 * (letter - 'R'); }
+int coordinate(char letter) {
+    return 2 * (letter - 'R');
+}
 
 // A record is a 5-character number, a 3-character count of coordinate pairs (the
 // advance pair included) and the pairs, which may run on over following lines.
@@ -20,7 +22,8 @@ bool read_record(std::istream& in, std::string& letters) {
     std::size_t pairs = std::stoul(line.substr(5, 3));
     letters = line.substr(8);
     while (letters.size() < 2 * pairs && std::getline(in, line)) letters += line;
-    while (!letters.empty() && (letters.back() == '\r' || letters.back() == '\n')) letters.pop_back();
+    while (!letters.empty() && (letters.back() == '\r' || letters.back() == '\n'))
+        letters.pop_back();
     return true;
 }
 

@@ -13,7 +13,8 @@ Point parse_point(const std::string& token) {
     Point p;
     char comma;
     std::istringstream in(token);
-    if (!(in >> p.x >> comma >> p.y) || comma != ',') throw std::runtime_error("bad point " + token);
+    if (!(in >> p.x >> comma >> p.y) || comma != ',')
+        throw std::runtime_error("bad point " + token);
     return {2 * p.x, 2 * p.y};
 }
 

@@ -1,5 +1,7 @@
 #include "stroke_font.h"
 
+#include <algorithm>
+#include <climits>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,6 +18,7 @@ constexpr int CAP_TOP = -12 * HALF;
 constexpr int CAPITAL_ACCENT_RAISE = -7 * HALF;  // accents sit above capitals
 constexpr int SMALL_NUM = 3, SMALL_DEN = 5;      // superscripts and fraction digits
 constexpr int LOWERCASE_RAISE = -4 * HALF;       // a superscript letter's extra lift
+constexpr int SIDE_BEARING = 3 * HALF;
 
 struct OwnShape {
     uint8_t code;
@@ -38,8 +41,9 @@ constexpr OwnShape OWN_SHAPES[] = {
     {0x0C, "-7 7 | C 0,-5,5 ; 0,0 0,9 ; -4,5 4,5"},
     {0x0D, "-7 7 | D -3,6,3 ; 0,6 0,-10 4,-7"},
     {0x0E, "-9 9 | D -5,6,3 ; D 4,4,3 ; -2,6 -2,-10 7,-12 7,4"},
-    {0x0F, "-9 9 | C 0,-2,4 ; 0,-10 0,-7 ; 0,3 0,6 ; -8,-2 -5,-2 ; 5,-2 8,-2 ; -6,-8 -4,-6 ; "
-           "4,2 6,4 ; 6,-8 4,-6 ; -4,2 -6,4"},
+    {0x0F,
+     "-9 9 | C 0,-2,4 ; 0,-10 0,-7 ; 0,3 0,6 ; -8,-2 -5,-2 ; 5,-2 8,-2 ; -6,-8 -4,-6 ; "
+     "4,2 6,4 ; 6,-8 4,-6 ; -4,2 -6,4"},
     {0x10, "-8 8 | P -7,-8 7,0 -7,8"},
     {0x11, "-8 8 | P 7,-8 -7,0 7,8"},
     {0x12, "-6 6 | 0,-11 0,11 ; -4,-7 0,-11 4,-7 ; -4,7 0,11 4,7"},
@@ -65,8 +69,9 @@ constexpr OwnShape OWN_SHAPES[] = {
     {0xDD, "-8 8 | P -8,-12 0,-12 0,16 -8,16"},
     {0xDE, "-8 8 | P 0,-12 8,-12 8,16 0,16"},
     {0xDF, "-8 8 | P -8,-12 8,-12 8,2 -8,2"},
-    {0xEC, "-11 11 | 0,0 -2,-3 -5,-4 -7,-3 -8,0 -7,3 -5,4 -2,3 0,0 2,-3 5,-4 7,-3 8,0 7,3 "
-           "5,4 2,3 0,0"},
+    {0xEC,
+     "-11 11 | 0,0 -2,-3 -5,-4 -7,-3 -8,0 -7,3 -5,4 -2,3 0,0 2,-3 5,-4 7,-3 8,0 7,3 "
+     "5,4 2,3 0,0"},
     {0xEF, "-8 8 | -6,9 -6,-2 -5,-5 -3,-7 0,-8 3,-7 5,-5 6,-2 6,9"},
     {0xF0, "-10 10 | -8,-5 8,-5 ; -8,0 8,0 ; -8,5 8,5"},
     {0xF1, "-9 9 | 0,-9 0,5 ; -8,-2 8,-2 ; -8,9 8,9"},
@@ -85,12 +90,14 @@ constexpr OwnShape OWN_SHAPES[] = {
 
 struct GreekLetter {
     uint8_t code;
-    char letter;  // its place in the Hershey Greek sets
+    char transliterated;  // simplex sets: A Alpha, G Gamma, Q Theta, W Omega ...
+    char alphabetical;    // complex sets: A Alpha, C Gamma, H Theta, X Omega ...
 };
 
 constexpr GreekLetter GREEK[] = {
-    {0xE0, 'a'}, {0xE1, 'b'}, {0xE2, 'G'}, {0xE3, 'p'}, {0xE4, 'S'}, {0xE5, 's'}, {0xE6, 'm'},
-    {0xE7, 't'}, {0xE8, 'F'}, {0xE9, 'Q'}, {0xEA, 'W'}, {0xEB, 'd'}, {0xED, 'f'}, {0xEE, 'e'},
+    {0xE0, 'a', 'a'}, {0xE1, 'b', 'b'}, {0xE2, 'G', 'C'}, {0xE3, 'p', 'p'}, {0xE4, 'S', 'R'},
+    {0xE5, 's', 'r'}, {0xE6, 'm', 'l'}, {0xE7, 't', 's'}, {0xE8, 'F', 'U'}, {0xE9, 'Q', 'H'},
+    {0xEA, 'W', 'X'}, {0xEB, 'd', 'd'}, {0xED, 'f', 'u'}, {0xEE, 'e', 'e'},
 };
 
 enum Accent { ACUTE, GRAVE, CIRCUMFLEX, DIAERESIS, RING, TILDE, CEDILLA };
@@ -113,14 +120,17 @@ struct Accented {
 };
 
 constexpr Accented ACCENTED[] = {
-    {0x80, 'C', CEDILLA},   {0x81, 'u', DIAERESIS}, {0x82, 'e', ACUTE},     {0x83, 'a', CIRCUMFLEX},
-    {0x84, 'a', DIAERESIS}, {0x85, 'a', GRAVE},     {0x86, 'a', RING},      {0x87, 'c', CEDILLA},
-    {0x88, 'e', CIRCUMFLEX}, {0x89, 'e', DIAERESIS}, {0x8A, 'e', GRAVE},    {0x8B, 'i', DIAERESIS},
-    {0x8C, 'i', CIRCUMFLEX}, {0x8D, 'i', GRAVE},    {0x8E, 'A', DIAERESIS}, {0x8F, 'A', RING},
-    {0x90, 'E', ACUTE},     {0x93, 'o', CIRCUMFLEX}, {0x94, 'o', DIAERESIS}, {0x95, 'o', GRAVE},
-    {0x96, 'u', CIRCUMFLEX}, {0x97, 'u', GRAVE},    {0x98, 'y', DIAERESIS}, {0x99, 'O', DIAERESIS},
-    {0x9A, 'U', DIAERESIS}, {0xA0, 'a', ACUTE},     {0xA1, 'i', ACUTE},     {0xA2, 'o', ACUTE},
-    {0xA3, 'u', ACUTE},     {0xA4, 'n', TILDE},     {0xA5, 'N', TILDE},
+    {0x80, 'C', CEDILLA},    {0x81, 'u', DIAERESIS}, {0x82, 'e', ACUTE},
+    {0x83, 'a', CIRCUMFLEX}, {0x84, 'a', DIAERESIS}, {0x85, 'a', GRAVE},
+    {0x86, 'a', RING},       {0x87, 'c', CEDILLA},   {0x88, 'e', CIRCUMFLEX},
+    {0x89, 'e', DIAERESIS},  {0x8A, 'e', GRAVE},     {0x8B, 'i', DIAERESIS},
+    {0x8C, 'i', CIRCUMFLEX}, {0x8D, 'i', GRAVE},     {0x8E, 'A', DIAERESIS},
+    {0x8F, 'A', RING},       {0x90, 'E', ACUTE},     {0x93, 'o', CIRCUMFLEX},
+    {0x94, 'o', DIAERESIS},  {0x95, 'o', GRAVE},     {0x96, 'u', CIRCUMFLEX},
+    {0x97, 'u', GRAVE},      {0x98, 'y', DIAERESIS}, {0x99, 'O', DIAERESIS},
+    {0x9A, 'U', DIAERESIS},  {0xA0, 'a', ACUTE},     {0xA1, 'i', ACUTE},
+    {0xA2, 'o', ACUTE},      {0xA3, 'u', ACUTE},     {0xA4, 'n', TILDE},
+    {0xA5, 'N', TILDE},
 };
 
 struct Joined {
@@ -150,16 +160,19 @@ constexpr const char* BOX_ARMS[] = {
 };
 
 class Builder {
-public:
-    Builder(const std::vector<Glyph>& latin, const std::vector<Glyph>& greek)
-        : latin_(latin), greek_(greek) {}
+  public:
+    Builder(const std::vector<Glyph>& latin, const std::vector<Glyph>& greek, GreekOrder order)
+        : latin_(latin), greek_(greek), greek_order_(order) {}
 
     StrokeFontGlyphs build() {
         for (int code = 0x20; code < 0x7F; ++code) glyphs_[code] = ascii(char(code));
         glyphs_[0] = glyphs_[0xFF] = ascii(' ');
         glyphs_[0x9F] = ascii('f');
         for (auto& shape : OWN_SHAPES) glyphs_[shape.code] = own_glyph(shape.glyph);
-        for (auto& g : GREEK) glyphs_[g.code] = from(greek_, g.letter);
+        for (auto& g : GREEK)
+            glyphs_[g.code] =
+                from(greek_,
+                     greek_order_ == GreekOrder::ALPHABETICAL ? g.alphabetical : g.transliterated);
         for (auto& a : ACCENTED) glyphs_[a.code] = accented(a);
         for (auto& j : JOINED) glyphs_[j.code] = joined_letters(j.letters);
         for (auto& o : OVERLAYS) glyphs_[o.code] = overlaid(ascii(o.base), own_glyph(o.extra));
@@ -170,11 +183,24 @@ public:
         return glyphs_;
     }
 
-private:
+  private:
     static Glyph from(const std::vector<Glyph>& font, char c) {
         std::size_t index = uint8_t(c) - 0x20;
         if (index >= font.size()) throw std::runtime_error("font lacks a glyph");
-        return font[index];
+        return with_advance(font[index]);
+    }
+
+    // A few Hershey glyphs carry no advance (roman triplex J): they get their strokes'
+    // extent and a bearing on each side.
+    static Glyph with_advance(Glyph glyph) {
+        if (glyph.width() > 0 || glyph.empty()) return glyph;
+        glyph.left = INT_MAX, glyph.right = INT_MIN;
+        for (const Stroke& s : glyph.strokes)
+            for (const Point& p : s.points)
+                glyph.left = std::min(glyph.left, p.x), glyph.right = std::max(glyph.right, p.x);
+        glyph.left -= SIDE_BEARING;
+        glyph.right += SIDE_BEARING;
+        return glyph;
     }
     Glyph ascii(char c) const { return from(latin_, c); }
 
@@ -199,7 +225,8 @@ private:
 
     Glyph fraction(char numerator, char denominator) const {
         Glyph glyph = own_glyph("-10 10 | -5,8 5,-10");
-        for (const Glyph& part : {small(numerator, -5 * HALF, 0), small(denominator, 5 * HALF, 9 * HALF)})
+        for (const Glyph& part :
+             {small(numerator, -5 * HALF, 0), small(denominator, 5 * HALF, 9 * HALF)})
             for (const Stroke& s : part.strokes) glyph.strokes.push_back(s);
         return glyph;
     }
@@ -232,7 +259,8 @@ private:
     // Each arm runs from the cell's centre to its edge; double arms are two lines.
     static Glyph box(const char* arms) {
         Glyph glyph{-CELL_HALF_WIDTH, CELL_HALF_WIDTH, {}};
-        const Point ends[4] = {{0, LINE_TOP}, {0, LINE_BOTTOM}, {-CELL_HALF_WIDTH, 0}, {CELL_HALF_WIDTH, 0}};
+        const Point ends[4] = {
+            {0, LINE_TOP}, {0, LINE_BOTTOM}, {-CELL_HALF_WIDTH, 0}, {CELL_HALF_WIDTH, 0}};
         for (int arm = 0; arm < 4; ++arm) {
             int lines = arms[arm] - '0';
             bool vertical = arm < 2;
@@ -255,14 +283,17 @@ private:
 
     const std::vector<Glyph>& latin_;
     const std::vector<Glyph>& greek_;
+    GreekOrder greek_order_;
     StrokeFontGlyphs glyphs_{};
 };
 
 }  // namespace
 
-StrokeFontGlyphs build_stroke_font(const std::vector<Glyph>& latin, const std::vector<Glyph>& greek) {
-    if (latin.size() < 95 || greek.size() < 95) throw std::runtime_error("not an ASCII Hershey font");
-    return Builder(latin, greek).build();
+StrokeFontGlyphs build_stroke_font(const std::vector<Glyph>& latin, const std::vector<Glyph>& greek,
+                                   GreekOrder order) {
+    if (latin.size() < 95 || greek.size() < 95)
+        throw std::runtime_error("not an ASCII Hershey font");
+    return Builder(latin, greek, order).build();
 }
 
 }  // namespace fontgen
