@@ -282,17 +282,24 @@ std::string waits(int count) {
     return text;
 }
 
-TEST(ViewerMouseTest, HoldOnDownArrowRepeatsAtTheDelayThenAtHalfOfIt) {
-    TamoRun tamo;
-    tamo.args = {TOKEN, "doc.txt", "20"};
-    // 49 steps of 20 ms take 980 ms, two of 10 ms the rest; one more runs while the
-    // release is on its way.
-    const RunResult run =
-        tamo("move 624 192\ndown left\n" + waits(1000) + "up left\nwait 100\nsnap held\nkey Esc\n");
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_TRUE(contains(status(run, "held"), "ROW :52 ")) << status(run, "held");
-    EXPECT_EQ(trimmed(row(run, "held", 23)), "line 74");
-    EXPECT_EQ(row(run, "held", 24), "←↑" + std::string(76, ' ') + "↓→");
+TEST(ViewerMouseTest, HoldOnDownArrowRepeatsAtTheDelayThenAtHalfOfItThenAtFullSpeed) {
+    // Every poll of the button takes one 1 ms step of the script. Steps come every
+    // 20 ms from 1 ms on (the 50th at 981 ms), then every 10 ms (the 98th at 1,461 ms, the 99th at
+    // 1,471 ms), then at every poll; the release ends the hold one poll after it arrives.
+    struct Case {
+        int held_ms, row;
+    };
+    for (const Case c : {Case{1000, 51}, {1470, 98}, {2000, 629}}) {
+        TamoRun tamo;
+        tamo.args = {TOKEN, "doc.txt", "20"};
+        const RunResult run =
+            tamo("move 624 192\ndown left\n" + waits(c.held_ms) + "up left\nsnap held\nkey Esc\n");
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const std::string row_text = "ROW :" + std::to_string(c.row) + " ";
+        EXPECT_TRUE(contains(status(run, "held"), row_text)) << status(run, "held");
+        EXPECT_EQ(trimmed(row(run, "held", 23)), "line " + std::to_string(c.row + 22));
+        EXPECT_EQ(row(run, "held", 24), "←↑" + std::string(76, ' ') + "↓→");
+    }
 }
 
 TEST(ViewerMouseTest, HoldOnRightArrowRepeatsWithoutWaiting) {
