@@ -117,6 +117,22 @@ TEST(ViewerStartTest, UnreadableDocumentIsNotFound) {
     EXPECT_EQ(run.exit_code, 4);
 }
 
+TEST(ViewerStartTest, IndexThatFindsNoMemoryLeavesTheReadingBox) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit allows";
+#endif
+    Options options;
+    // 20 million line feeds need 80 MB of index; the process gets 60 MB of address space.
+    options.args = {"--as=62914560", harness::program_path("Tamo"), TOKEN, "feeds.doc"};
+    options.prepare = [](const std::filesystem::path& dir) {
+        std::ofstream(dir / "feeds.doc", std::ios::binary) << std::string(20000000, '\n');
+    };
+    const RunResult run = harness::run_program("/usr/bin/prlimit", "", options);
+    EXPECT_EQ(run.exit_code, 5) << run.err;
+    EXPECT_EQ(run.out, BANNER + "\nERROR  4 :Not enough free DOS memory !\n");
+    EXPECT_EQ(columns(row(run, "Tamo-exit", 13), 8, 30), "Please Wait, Reading File. . .");
+}
+
 TEST(ViewerScreenTest, FirstPageStatusLineAndArrowRow) {
     const RunResult run = TamoRun{}("snap first\nkey Esc\n");
     ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -200,6 +216,29 @@ TEST(ViewerCommandTest, DocumentWithoutFinalLineFeedShowsItsLastLine) {
     EXPECT_EQ(trimmed(row(run, "down", 8)), "line 29");
     EXPECT_EQ(trimmed(row(run, "down", 9)), "");
     for (int line = 1; line <= 23; ++line) EXPECT_EQ(trimmed(row(run, "far", line)), "") << line;
+}
+
+TEST(ViewerCommandTest, DocumentPastFourGibKeepsItsNumbersRight) {
+    // A hole of 4 GiB (read as NUL bytes, shown as blanks) and then 100 short lines.
+    constexpr uintmax_t HOLE = uintmax_t(1) << 32;
+    Options options;
+    options.args = {TOKEN, "huge.doc"};
+    options.prepare = [](const std::filesystem::path& dir) {
+        std::ofstream(dir / "huge.doc", std::ios::binary) << "start\n";
+        std::filesystem::resize_file(dir / "huge.doc", HOLE);
+        std::ofstream(dir / "huge.doc", std::ios::binary | std::ios::app) << numbered_lines(100);
+    };
+    const RunResult run = harness::run_program(
+        "Tamo", "key Ctrl+PgDn\nsnap end\nkey space\ntext 50\nkey Enter\nsnap mid\nkey Esc\n",
+        options);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string size = std::to_string(HOLE + numbered_lines(100).size());
+    EXPECT_EQ(trimmed(status(run, "end")),
+              " FILE :huge.doc       ROW :78   COLUMN :0   SIZE :" + size + "  COMPLETE :100%");
+    EXPECT_EQ(trimmed(row(run, "end", 23)), "line 99");
+    EXPECT_TRUE(contains(status(run, "mid"), "ROW :50 ")) << status(run, "mid");
+    EXPECT_TRUE(contains(status(run, "mid"), "COMPLETE :49%")) << status(run, "mid");
+    EXPECT_EQ(trimmed(row(run, "mid", 1)), "line 49");
 }
 
 TEST(ViewerCommandTest, ShortDocumentIsCompleteFromTheStart) {
