@@ -241,6 +241,41 @@ TEST(ViewerCommandTest, DocumentPastFourGibKeepsItsNumbersRight) {
     EXPECT_EQ(trimmed(row(run, "mid", 1)), "line 49");
 }
 
+TEST(ViewerCommandTest, BadDocumentsNeverStopTheViewer) {
+    struct Case {
+        std::string what, text, first_row;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", ""},
+        {"no line feed", "one line and nothing else", "one line and nothing else"},
+        {"carriage returns", "dos\r\nlines\r\n", "dos"},
+        {"control bytes", std::string("a\0b\ac\bd\x1B\n", 9), "a b•c◘d←"},
+        {"only line feeds", std::string(5000, '\n'), ""},
+        {"line of megabytes", std::string(3 << 20, 'm') + "\nafter\n", std::string(79, 'm')},
+        {"binary",
+         [] {
+             std::string bytes;
+             for (int i = 0; i < 256 * 64; ++i) bytes += char(i * 7);
+             return bytes;
+         }(),
+         ""},
+    };
+    for (const Case& c : cases) {
+        TamoRun tamo;
+        tamo.files = {{"bad.doc", c.text}};
+        tamo.args = {TOKEN, "bad.doc"};
+        const RunResult run = tamo(
+            "snap first\nkey PgDn\nkey Ctrl+PgDn\nkey End\nkey Down\nkey Down\nkey Up\nkey Home\n"
+            "key Ctrl+PgUp\nkey space\ntext 99999999\nkey PgUp\nkey Right\nkey Esc\n");
+        EXPECT_EQ(run.exit_code, 0) << c.what << run.err;
+        if (c.what != "binary") {
+            EXPECT_EQ(trimmed(row(run, "first", 1)), c.first_row) << c.what;
+        }
+        EXPECT_TRUE(contains(status(run, "first"), "SIZE :" + std::to_string(c.text.size()) + " "))
+            << c.what;
+    }
+}
+
 TEST(ViewerCommandTest, ShortDocumentIsCompleteFromTheStart) {
     TamoRun tamo;
     tamo.files = {{"ten.txt", numbered_lines(10)}};
