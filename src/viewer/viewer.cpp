@@ -172,6 +172,13 @@ bool next_command(Session& session) {
     if (!session.mouse) return run_command(session, textscreen::key_wait());
     session.mouse_driver.show();
     for (;;) {
+        // Keys first: a mouse poll that finds nothing waits a little, which would
+        // slow down typed-ahead keys.
+        if (pc::bios_key_ready()) {
+            const uint16_t key = textscreen::key_wait();
+            session.mouse_driver.hide();
+            return run_command(session, key);
+        }
         if (session.mouse_driver.presses(RIGHT_BUTTON)) {
             session.mouse_driver.hide();
             return false;
@@ -182,11 +189,6 @@ bool next_command(Session& session) {
             } else {
                 wait_left_release(session.mouse_driver);
             }
-        }
-        if (pc::bios_key_ready()) {
-            const uint16_t key = textscreen::key_wait();
-            session.mouse_driver.hide();
-            return run_command(session, key);
         }
     }
 }

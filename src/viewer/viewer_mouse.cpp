@@ -6,6 +6,10 @@ namespace viewer {
 
 ViewerMouse::ViewerMouse() : present_(pc::mouse_reset() != 0) {}
 
+ViewerMouse::~ViewerMouse() {
+    if (present_) pc::mouse_reset();
+}
+
 void ViewerMouse::activate() {
     active_ = true;
 }

@@ -8,6 +8,10 @@ class ViewerMouse {
   public:
     // Resets the driver; present when one answers.
     ViewerMouse();
+    // Resets the driver again.
+    ~ViewerMouse();
+    ViewerMouse(const ViewerMouse&) = delete;
+    ViewerMouse& operator=(const ViewerMouse&) = delete;
 
     bool present() const { return present_; }
     void activate();
