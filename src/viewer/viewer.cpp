@@ -123,8 +123,9 @@ bool run_command(Session& session, uint16_t key) {
     blank_arrows(session.mouse);
     if (key == KEY_ESC) return false;
     for (const MoveKey& entry : MOVE_KEYS) {
-        if (entry.key == key)
+        if (entry.key == key) {
             show_move(session, entry.move(session.view, session.document.lines()));
+        }
     }
     if (key == KEY_SPACE) {
         if (const auto line = ask_line_number()) {
