@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/backend/backend.h"
 #include "platform/console/console.h"
 #include "platform/machine/bios.h"
 #include "platform/machine/machine.h"
@@ -81,10 +82,11 @@ struct Session {
     RepeatCounters repeat;
 };
 
+// The banner and the message, left on the screen when the program ends.
 void print_failure(StartError error) {
     pc::con_printf("%.*s\n", int(banner().size()), banner().data());
-    const std::string_view message = start_error_message(error);
-    pc::con_write(message);
+    pc::con_write(start_error_message(error));
+    pc::backend().keep_text_on_exit(pc::machine());
 }
 
 void show_status(const Session& session) {

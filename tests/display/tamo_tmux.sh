@@ -1,6 +1,7 @@
 #!/bin/bash
 # Tamo in a real terminal (tmux, 80 x 25): the first page, PgDn and Down move the
-# text, Esc leaves and the terminal gets its own screen back.
+# text, Esc leaves and the terminal gets its own screen back; a refused start leaves
+# its message on the terminal.
 # Usage: tamo_tmux.sh DIST_DIR
 set -u
 dist=$(cd "${1:?usage: tamo_tmux.sh DIST_DIR}" && pwd) || exit 1
@@ -22,7 +23,8 @@ trap cleanup EXIT
 cd "$workdir" || exit 1
 for k in $(seq 0 99); do echo "line $k of the manual"; done >Manual.Doc
 
-capture() { tmux -L "$socket" capture-pane -p -t tamo; }
+session=tamo
+capture() { tmux -L "$socket" capture-pane -p -t "$session"; }
 
 # Waits up to 10 s for the pane to show a text.
 wait_for() {
@@ -77,4 +79,11 @@ if capture | grep -qF "FILE :Manual.Doc"; then
     capture
     exit 1
 fi
+session=refused
+env -u QUILLET_VIDEO -u QUILLET_SCRIPT -u QUILLET_SCRIPT_FD -u QUILLET_MACHINE \
+    tmux -L "$socket" -f /dev/null new-session -d -s refused -x 80 -y 25 \
+    "'$dist/Tamo' 000000 Manual.Doc; echo \"viewer ended with \$?\"; sleep 30"
+wait_for "viewer ended with 3"
+expect_line 1 "Scrollet For Quillet Ver 1.00."
+expect_line 2 "ERROR  2 :This program can ONLY be run through Quillet v1.00!"
 echo "PASSED"
