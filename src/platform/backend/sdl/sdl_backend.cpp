@@ -123,7 +123,7 @@ class SdlBackend final : public Backend {
             SDL_Event event;
             while (SDL_PollEvent(&event)) handle(machine, event);
         }
-        settle_pending_key(machine);
+        settle_pending_key();
     }
 
     void sleep(Machine& machine, int ms) override {
@@ -316,7 +316,7 @@ class SdlBackend final : public Backend {
                 update_shift_flags(machine, event.key.keysym.mod);
                 break;
             case SDL_TEXTINPUT:
-                handle_text(machine, event.text.text);
+                handle_text(event.text.text);
                 break;
             case SDL_MOUSEMOTION:
                 move_pointer(machine, event.motion.x, event.motion.y);
@@ -356,7 +356,7 @@ class SdlBackend final : public Backend {
     }
 
     void handle_key_down(Machine& machine, const SDL_KeyboardEvent& event) {
-        settle_pending_key(machine);  // a key that gave no text before this one: a dead key
+        settle_pending_key();  // a key that gave no text before this one: a dead key
         SDL_Scancode scancode = event.keysym.scancode;
         if (scancode == SDL_SCANCODE_INSERT && !event.repeat) insert_on_ = !insert_on_;
         uint16_t modifiers = event.keysym.mod;
@@ -399,7 +399,7 @@ class SdlBackend final : public Backend {
         return scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI;
     }
 
-    void handle_text(Machine&, const char* text) {
+    void handle_text(const char* text) {
         std::u32string characters = decode_utf8(text);
         for (char32_t character : characters) {
             std::optional<uint8_t> code = unicode_to_cp437(character);
@@ -416,7 +416,7 @@ class SdlBackend final : public Backend {
 
     // A key that was waiting for its text and got none: Alt with right Alt on a layout
     // without AltGr, else a dead key that only starts the next character.
-    void settle_pending_key(Machine&) {
+    void settle_pending_key() {
         if (pending_ && pending_->altgr) post_key(stroke_for(*pending_->key, pending_->flags));
         pending_.reset();
         swallow_text_ = false;
