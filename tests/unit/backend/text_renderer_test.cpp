@@ -61,6 +61,10 @@ struct FakeTerminal {
             }
             char32_t glyph;
             size_t length = decode_utf8(out, i, glyph);
+            if (glyph == 0) {  // a terminal ignores NUL: the cursor stays
+                i += length;
+                continue;
+            }
             ASSERT_LT(column, columns) << "wrote past the last column";
             at(column, row) = Cell{glyph, sgr};
             ++column;
@@ -124,7 +128,8 @@ struct FakeTerminal {
         for (int r = 0; r < std::min(rows, TEXT_ROWS); ++r) {
             for (int c = 0; c < std::min(columns, TEXT_COLUMNS); ++c) {
                 uint16_t cell = display.cells[size_t(r * TEXT_COLUMNS + c)];
-                Cell wanted{pc::cp437_to_unicode(cell & 0xFF),
+                uint8_t code = cell & 0xFF;
+                Cell wanted{code == 0 ? U' ' : pc::cp437_to_unicode(code),
                             pc::tty::sgr_for_attribute(cell >> 8)};
                 ASSERT_EQ(at(c, r).glyph, wanted.glyph) << "column " << c << " row " << r;
                 ASSERT_EQ(at(c, r).sgr, wanted.sgr) << "column " << c << " row " << r;

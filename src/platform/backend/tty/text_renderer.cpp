@@ -153,7 +153,8 @@ void TextRenderer::draw_changed_cells(const Display& display, int columns, int r
                 out += sgr_for_attribute(attribute);
                 attribute_ = attribute;
             }
-            append_utf8(out, cp437_to_unicode(cell & 0xFF));
+            uint8_t code = cell & 0xFF;
+            append_utf8(out, code == 0 ? U' ' : cp437_to_unicode(code));  // NUL shows nothing
             shown(column, row) = cell;
             // After the last column the terminal waits to wrap: move explicitly.
             column_ = column + 1 < columns ? column + 1 : -1;

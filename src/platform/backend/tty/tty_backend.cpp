@@ -51,12 +51,12 @@ class TtyBackend final : public Backend {
 
     void present(Machine& machine) override {
         machine_ = &machine;
+        if (!tty::terminal_entered() || machine.display.mode != VideoMode::text) return;
         if (tty::take_terminal_resized()) {
             renderer_.invalidate();
             tty::write_terminal("\x1b[0m\x1b[2J");
             presented_ = machine.display.generation - 1;
         }
-        if (!tty::terminal_entered() || machine.display.mode != VideoMode::text) return;
         if (machine.display.generation == presented_) return;
         uint64_t now = monotonic_ms();
         if (now < last_present_ + FRAME_MS) return;  // the next wait wakes for it
