@@ -12,7 +12,7 @@
 
 #include "platform/backend/sdl/audio.h"
 #include "platform/backend/sdl/event_wait.h"
-#include "platform/backend/sdl/keymap.h"
+#include "platform/backend/sdl/key_input.h"
 #include "platform/backend/sdl/scaling.h"
 #include "platform/backend/sdl/window_settings.h"
 #include "platform/backend/tty/text_renderer.h"
@@ -76,15 +76,6 @@ class EnvironmentOverride {
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
-// A key pressed that types a character: it is posted when the layout's text for it
-// arrives.
-struct PendingKey {
-    const KeyDef* key;
-    uint8_t text_flags;  // the shift state the character was typed in (AltGr not as Alt)
-    uint8_t flags;       // the whole shift state
-    bool altgr;
-};
-
 class SdlBackend final : public Backend {
   public:
     SdlBackend(std::unique_ptr<Backend> terminal, std::optional<WindowPlace> place,
@@ -123,7 +114,7 @@ class SdlBackend final : public Backend {
             SDL_Event event;
             while (SDL_PollEvent(&event)) handle(machine, event);
         }
-        settle_pending_key();
+        keys_.settle();
     }
 
     void sleep(Machine& machine, int ms) override {
@@ -310,13 +301,13 @@ class SdlBackend final : public Backend {
                 handle_window_event(machine, event.window);
                 break;
             case SDL_KEYDOWN:
-                handle_key_down(machine, event.key);
+                run(keys_.key_down(event.key, machine.keyboard.shift_flags));
                 break;
             case SDL_KEYUP:
-                update_shift_flags(machine, event.key.keysym.mod);
+                keys_.key_up(event.key, machine.keyboard.shift_flags);
                 break;
             case SDL_TEXTINPUT:
-                handle_text(event.text.text);
+                keys_.text(event.text.text);
                 break;
             case SDL_MOUSEMOTION:
                 move_pointer(machine, event.motion.x, event.motion.y);
@@ -349,92 +340,6 @@ class SdlBackend final : public Backend {
         }
     }
 
-    // From the event's own modifiers: SDL's current state is already past the events
-    // still queued.
-    void update_shift_flags(Machine& machine, uint16_t modifiers) {
-        machine.keyboard.shift_flags = shift_flags_of(modifiers, insert_on_);
-    }
-
-    void handle_key_down(Machine& machine, const SDL_KeyboardEvent& event) {
-        settle_pending_key();  // a key that gave no text before this one: a dead key
-        SDL_Scancode scancode = event.keysym.scancode;
-        if (scancode == SDL_SCANCODE_INSERT && !event.repeat) insert_on_ = !insert_on_;
-        uint16_t modifiers = event.keysym.mod;
-        update_shift_flags(machine, modifiers);
-        uint8_t flags = machine.keyboard.shift_flags;
-        // A key handled here has its text, if any, already: what follows is dropped.
-        swallow_text_ = true;
-        bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
-        if (enter && (modifiers & KMOD_ALT)) {
-            if (!event.repeat) toggle_full_screen();
-            return;
-        }
-        if (scancode == SDL_SCANCODE_F12) {
-            if (!event.repeat) save_screenshot();
-            return;
-        }
-        bool break_key = scancode == SDL_SCANCODE_PAUSE || scancode == SDL_SCANCODE_SCROLLLOCK;
-        if (break_key && (flags & SHIFT_CTRL)) {
-            post_key(ctrl_break(flags));
-            return;
-        }
-        std::optional<Set1Key> set1 = set1_of_sdl(scancode);
-        const KeyDef* key = set1 ? key_by_scan(set1->scan, set1->e0) : nullptr;
-        if (is_modifier(scancode)) return;
-        if (!key) {
-            swallow_text_ = false;  // a key the PC lacks types its text alone
-            return;
-        }
-        bool altgr = (modifiers & KMOD_RALT) && !(modifiers & (KMOD_LALT | KMOD_CTRL));
-        uint8_t text_flags = altgr ? uint8_t(flags & ~SHIFT_ALT) : flags;
-        if (types_character(*key, text_flags)) {
-            pending_ = PendingKey{key, text_flags, flags, altgr};
-            swallow_text_ = false;
-            return;
-        }
-        post_key(stroke_for(*key, flags));
-    }
-
-    static bool is_modifier(SDL_Scancode scancode) {
-        return scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI;
-    }
-
-    void handle_text(const char* text) {
-        std::u32string characters = decode_utf8(text);
-        for (char32_t character : characters) {
-            std::optional<uint8_t> code = unicode_to_cp437(character);
-            if (!code) continue;
-            if (pending_) {
-                post_key(window_stroke(*pending_->key, pending_->text_flags, *code));
-                pending_.reset();
-            } else if (!swallow_text_) {
-                post_key(stroke_for_char(*code));  // text without a key of its own
-            }
-        }
-        swallow_text_ = false;
-    }
-
-    // A key that was waiting for its text and got none: Alt with right Alt on a layout
-    // without AltGr, else a dead key that only starts the next character.
-    void settle_pending_key() {
-        if (pending_ && pending_->altgr) post_key(stroke_for(*pending_->key, pending_->flags));
-        pending_.reset();
-        swallow_text_ = false;
-    }
-
-    static std::u32string decode_utf8(const char* text) {
-        std::u32string out;
-        for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p;) {
-            int length = *p < 0x80 ? 1 : *p < 0xE0 ? 2 : *p < 0xF0 ? 3 : 4;
-            char32_t code = length == 1 ? *p : *p & (0x7F >> length);
-            int i = 1;
-            for (; i < length && (p[i] & 0xC0) == 0x80; ++i) code = (code << 6) | (p[i] & 0x3F);
-            if (i == length) out += code;
-            p += i;
-        }
-        return out;
-    }
-
     void move_pointer(Machine& machine, int x, int y) {
         Size picture = picture_size_of(machine.display);
         Point pixel = picture_pixel({x, y}, window_size(), drawable_size(), picture);
@@ -450,6 +355,11 @@ class SdlBackend final : public Backend {
         if (button < 0) return;
         move_pointer(machine, event.x, event.y);
         post_mouse_button(button, event.type == SDL_MOUSEBUTTONDOWN);
+    }
+
+    void run(WindowCommand command) {
+        if (command == WindowCommand::toggle_full_screen) toggle_full_screen();
+        if (command == WindowCommand::screenshot) save_screenshot();
     }
 
     void toggle_full_screen() {
@@ -510,9 +420,7 @@ class SdlBackend final : public Backend {
     uint64_t last_present_ = 0;
     bool redraw_ = true;
 
-    std::optional<PendingKey> pending_;
-    bool swallow_text_ = false;  // text that belongs to a key already posted
-    bool insert_on_ = false;
+    KeyInput keys_{post_key};
 
     EventWait events_;
     SquareWave sound_;
