@@ -15,9 +15,7 @@
 #include "platform/backend/sdl/key_input.h"
 #include "platform/backend/sdl/scaling.h"
 #include "platform/backend/sdl/window_settings.h"
-#include "platform/backend/tty/text_renderer.h"
 #include "platform/backend/tty/tty_backend.h"
-#include "platform/machine/cp437.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/png.h"
 #include "platform/machine/screen_image.h"
@@ -62,7 +60,8 @@ class EnvironmentOverride {
         setenv(name, value.c_str(), 1);
     }
     void restore() {
-        for (const auto& [name, value] : saved_) {
+        for (auto entry = saved_.rbegin(); entry != saved_.rend(); ++entry) {
+            const auto& [name, value] = *entry;
             if (value) {
                 setenv(name, value->c_str(), 1);
             } else {
@@ -145,7 +144,7 @@ class SdlBackend final : public Backend {
         // The child opens its own window where this one is.
         WindowPlace place;
         SDL_GetWindowPosition(window_, &place.x, &place.y);
-        place.scale = std::clamp(current_scale_in_points(machine), 1, MAX_SCALE);
+        place.scale = std::min(scale_in_window(picture_size_of(machine.display)), MAX_SCALE);
         place.full_screen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         child_environment_.set("QUILLET_VIDEO", "sdl");
         child_environment_.set(WINDOW_POS_VARIABLE, format_window_place(place));
@@ -178,13 +177,11 @@ class SdlBackend final : public Backend {
         return copy;
     }
 
+    // Without a terminal, standard output already holds the text (the console copies
+    // it there), so only the terminal has something to do.
     void keep_text_on_exit(Machine& machine) override {
         machine_ = &machine;
-        if (terminal_) {
-            terminal_->keep_text_on_exit(machine);
-        } else {
-            keep_text_ = true;
-        }
+        if (terminal_) terminal_->keep_text_on_exit(machine);
     }
 
     void shutdown(Machine& machine) override {
@@ -249,12 +246,8 @@ class SdlBackend final : public Backend {
         return size;
     }
 
-    // The scale of the picture in window coordinates (drawable pixels on HiDPI differ).
-    int current_scale_in_points(const Machine& machine) const {
-        Size picture = picture_size_of(machine.display);
-        Size window = window_size();
-        return std::max(1, std::min(window.width / picture.width, window.height / picture.height));
-    }
+    // The scale of a picture in window coordinates (drawable pixels on HiDPI differ).
+    int scale_in_window(Size picture) const { return place_picture(picture, window_size()).scale; }
 
     // A new picture size (text and graphics differ) keeps the scale: the window follows.
     void follow_picture_size(Size picture) {
@@ -262,9 +255,7 @@ class SdlBackend final : public Backend {
         if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) {
             return;
         }
-        Size window = window_size();
-        int scale = std::max(
-            1, std::min(window.width / texture_size_.width, window.height / texture_size_.height));
+        int scale = scale_in_window(texture_size_);
         SDL_SetWindowSize(window_, picture.width * scale, picture.height * scale);
     }
 
@@ -397,10 +388,6 @@ class SdlBackend final : public Backend {
         SDL_Quit();
         if (terminal_ && machine_) terminal_->shutdown(*machine_);
         terminal_.reset();
-        if (keep_text_ && machine_) {
-            std::fputs(tty::plain_lines_to_cursor(machine_->display).c_str(), stdout);
-            std::fflush(stdout);
-        }
     }
 
     std::unique_ptr<Backend> terminal_;  // shows text mode until the window opens
@@ -425,7 +412,6 @@ class SdlBackend final : public Backend {
     EventWait events_;
     SquareWave sound_;
     EnvironmentOverride child_environment_;
-    bool keep_text_ = false;
     bool finished_ = false;
 };
 
