@@ -88,7 +88,10 @@ class SdlBackend final : public Backend {
             terminal_->present(machine);
             return;
         }
-        if (!window_ && !open_window(machine)) return;
+        if (!window_) {
+            if (terminal_) terminal_->present(machine);  // the last text stays in the terminal
+            if (!open_window(machine)) return;
+        }
         if (!frame_due(machine)) return;
         if (SDL_GetTicks64() < last_present_ + FRAME_MS) return;  // the next wait wakes for it
         draw(machine);
