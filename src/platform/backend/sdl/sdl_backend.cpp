@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -362,15 +363,20 @@ class SdlBackend final : public Backend {
         redraw_ = true;
     }
 
-    // The picture as shown, to quillet-YYYYMMDD-HHMMSS.png in the current folder.
+    // The picture as shown, to quillet-YYYYMMDD-HHMMSS.png in the current folder (with
+    // -2, -3 ... after it when that second has one already).
     void save_screenshot() {
         if (last_image_.width == 0) return;
         std::time_t now = std::time(nullptr);
-        char name[64];
-        std::strftime(name, sizeof name, "quillet-%Y%m%d-%H%M%S.png", std::localtime(&now));
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "quillet-%Y%m%d-%H%M%S", std::localtime(&now));
+        std::string name = std::string(stamp) + ".png";
+        for (int n = 2; std::filesystem::exists(name); ++n) {
+            name = std::string(stamp) + "-" + std::to_string(n) + ".png";
+        }
         std::ofstream file(name, std::ios::binary);
         file << encode_png(last_image_);
-        if (!file) std::fprintf(stderr, "Cannot write the screenshot %s\n", name);
+        if (!file) std::fprintf(stderr, "Cannot write the screenshot %s\n", name.c_str());
     }
 
     void close_window() {
