@@ -141,16 +141,17 @@ class SdlBackend final : public Backend {
 
     void suspend(Machine& machine) override {
         machine_ = &machine;
-        if (!window_) {
-            if (terminal_) terminal_->suspend(machine);
+        if (!window_ && terminal_) {
+            terminal_->suspend(machine);
             return;
         }
-        // The child opens its own window where this one is.
+        // The child gets a window too: where this one is, or its own when none is open yet.
+        child_environment_.set("QUILLET_VIDEO", "sdl");
+        if (!window_) return;
         WindowPlace place;
         SDL_GetWindowPosition(window_, &place.x, &place.y);
         place.scale = std::min(scale_in_window(picture_size_of(machine.display)), MAX_SCALE);
         place.full_screen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        child_environment_.set("QUILLET_VIDEO", "sdl");
         child_environment_.set(WINDOW_POS_VARIABLE, format_window_place(place));
         SDL_HideWindow(window_);
         SDL_PumpEvents();
@@ -158,11 +159,11 @@ class SdlBackend final : public Backend {
 
     void resume(Machine& machine) override {
         machine_ = &machine;
+        child_environment_.restore();
         if (!window_) {
             if (terminal_) terminal_->resume(machine);
             return;
         }
-        child_environment_.restore();
         SDL_ShowWindow(window_);
         SDL_RaiseWindow(window_);
         SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);  // what was meant for the child
