@@ -157,9 +157,8 @@ class TtyBackend final : public Backend {
     void finish() {
         if (finished_) return;
         finished_ = true;
-        bool was_shown = tty::terminal_entered();
-        tty::leave_terminal();
-        if (was_shown && keep_text_ && machine_) {
+        tty::leave_terminal();  // unless an exit handler already did
+        if (keep_text_ && machine_) {
             tty::write_terminal(tty::plain_lines_to_cursor(machine_->display));
         }
     }
