@@ -1,8 +1,7 @@
-#include "platform/dos/critical.h"
-#include "platform/dos/critical_private.h"
-
 #include <optional>
 
+#include "platform/dos/critical.h"
+#include "platform/dos/critical_private.h"
 #include "platform/machine/bios.h"
 #include "platform/machine/machine.h"
 
@@ -29,7 +28,9 @@ void call_break_vector() {
     handle_ctrl_c();
 }
 
-bool hooks_installed() { return ctrl_c_handler || break_vector_replaced; }
+bool hooks_installed() {
+    return ctrl_c_handler || break_vector_replaced;
+}
 
 }  // namespace
 
@@ -38,7 +39,9 @@ void set_ctrl_c_handler(CtrlCHandler handler) {
     break_check = dos_check_break;
 }
 
-BreakVector ctrl_break_vector() { return break_vector_replaced ? break_vector : BreakVector(); }
+BreakVector ctrl_break_vector() {
+    return break_vector_replaced ? break_vector : BreakVector();
+}
 
 void set_ctrl_break_vector(BreakVector vector) {
     break_vector_replaced = static_cast<bool>(vector);

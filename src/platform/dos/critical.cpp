@@ -1,8 +1,8 @@
 #include "platform/dos/critical.h"
 
-#include "platform/dos/critical_private.h"
-
 #include <cstdlib>
+
+#include "platform/dos/critical_private.h"
 
 namespace pc {
 

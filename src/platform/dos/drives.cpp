@@ -26,7 +26,8 @@ bool all_digits(std::string_view text) {
 
 // "A=/path[:CAPACITY]"; the last colon starts the capacity.
 std::optional<Drive> parse_entry(std::string_view entry, std::string& error) {
-    if (entry.size() < 3 || entry[1] != '=' || !std::isalpha(static_cast<unsigned char>(entry[0]))) {
+    if (entry.size() < 3 || entry[1] != '=' ||
+        !std::isalpha(static_cast<unsigned char>(entry[0]))) {
         error = "expected LETTER=/folder[:CAPACITY] in \"" + std::string(entry) + "\"";
         return std::nullopt;
     }
@@ -37,7 +38,8 @@ std::optional<Drive> parse_entry(std::string_view entry, std::string& error) {
     if (colon != std::string_view::npos) {
         std::string_view digits = folder.substr(colon + 1);
         uint64_t capacity = 0;
-        auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), capacity);
+        auto [end, status] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), capacity);
         if (!all_digits(digits) || status != std::errc() || end != digits.data() + digits.size()) {
             error = "bad capacity \"" + std::string(digits) + "\" for drive " + drive.letter;
             return std::nullopt;
@@ -94,7 +96,9 @@ std::optional<std::vector<Drive>> parse_drive_table(std::string_view text, std::
     }
 }
 
-const std::vector<Drive>& drive_table() { return table(); }
+const std::vector<Drive>& drive_table() {
+    return table();
+}
 
 void set_drive_table(std::vector<Drive> drives) {
     for (Drive& drive : drives) drive.folder = without_trailing_slashes(drive.folder);

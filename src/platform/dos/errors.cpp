@@ -82,9 +82,13 @@ ExtendedError last_error;
 
 }  // namespace
 
-ExtendedError dos_extended_error() { return last_error; }
+ExtendedError dos_extended_error() {
+    return last_error;
+}
 
-void set_extended_error(const ExtendedError& error) { last_error = error; }
+void set_extended_error(const ExtendedError& error) {
+    last_error = error;
+}
 
 void set_extended_error(uint16_t code) {
     for (const ErrnoRow& row : ERRNO_TABLE) {

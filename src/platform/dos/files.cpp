@@ -42,7 +42,9 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string name_of(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string name_of(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 // write(2) from done until all is written; done keeps what a retry need not repeat.
 // A capacity's end is a full disk.
@@ -167,6 +169,10 @@ bool dos_remove(const HostPath& path) {
 
 bool dos_mkdir(const HostPath& path) {
     return dos_call(path.drive, Access::write, [&] { return mkdir(path.path.c_str(), 0777) == 0; });
+}
+
+void dos_discard(const HostPath& path) {
+    unlink(path.path.c_str());
 }
 
 FILE* dos_fopen(std::string_view dos_path, const char* mode) {

@@ -55,6 +55,8 @@ char dos_handle_drive(int handle);
 bool dos_rename(const HostPath& from, const HostPath& to);
 bool dos_remove(const HostPath& path);
 bool dos_mkdir(const HostPath& path);
+// Removes a file without asking anyone: clean-up on the way out of a program.
+void dos_discard(const HostPath& path);
 
 // fopen of a DOS path, for the programs that only read and write whole files.
 FILE* dos_fopen(std::string_view dos_path, const char* mode);

@@ -27,7 +27,9 @@ struct ParsedPath {
     std::vector<std::string> components;
 };
 
-bool is_separator(char c) { return c == '\\' || c == '/'; }
+bool is_separator(char c) {
+    return c == '\\' || c == '/';
+}
 
 ParsedPath parse(std::string_view text) {
     ParsedPath parsed;
@@ -284,6 +286,8 @@ std::string dos_lower(std::string_view text) {
     return lower;
 }
 
-bool dos_same_name(std::string_view a, std::string_view b) { return dos_upper(a) == dos_upper(b); }
+bool dos_same_name(std::string_view a, std::string_view b) {
+    return dos_upper(a) == dos_upper(b);
+}
 
 }  // namespace pc

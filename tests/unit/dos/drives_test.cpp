@@ -1,8 +1,8 @@
+#include "platform/dos/drives.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
-#include "platform/dos/drives.h"
 
 namespace {
 
@@ -25,13 +25,13 @@ TEST_P(DriveTableParses, IntoDrives) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DriveTableParses,
-    testing::Values(GoodCase{"", {{'C', "/", std::nullopt}}},
-                    GoodCase{"C=/", {{'C', "/", std::nullopt}}},
-                    GoodCase{"a=/tmp/floppy:1457664,C=/home/ann/",
-                             {{'A', "/tmp/floppy", 1457664}, {'C', "/home/ann", std::nullopt}}},
-                    GoodCase{"E=/x:0", {{'E', "/x", 0}}}));
+INSTANTIATE_TEST_SUITE_P(Cases, DriveTableParses,
+                         testing::Values(GoodCase{"", {{'C', "/", std::nullopt}}},
+                                         GoodCase{"C=/", {{'C', "/", std::nullopt}}},
+                                         GoodCase{"a=/tmp/floppy:1457664,C=/home/ann/",
+                                                  {{'A', "/tmp/floppy", 1457664},
+                                                   {'C', "/home/ann", std::nullopt}}},
+                                         GoodCase{"E=/x:0", {{'E', "/x", 0}}}));
 
 class DriveTableRejects : public testing::TestWithParam<const char*> {};
 
@@ -44,8 +44,8 @@ TEST_P(DriveTableRejects, WithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DriveTableRejects,
                          testing::Values("C", "C=", "C=relative/path", "1=/tmp", "C:/tmp",
-                                         "C=/tmp:12x", "D=/srv/a:b", "C=/tmp:", "C=/a,c=/b", "C=/a,",
-                                         "C=/tmp:99999999999999999999999"));
+                                         "C=/tmp:12x", "D=/srv/a:b", "C=/tmp:", "C=/a,c=/b",
+                                         "C=/a,", "C=/tmp:99999999999999999999999"));
 
 TEST(DriveTableFromEnvironment, MalformedValueEndsTheProgramWith125) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

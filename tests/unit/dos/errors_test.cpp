@@ -1,8 +1,8 @@
+#include "platform/dos/errors.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
-
-#include "platform/dos/errors.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ struct Call {
 };
 
 class DosFiles : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         box.file("c/src.txt", "hello");
         box.folder("a");
@@ -44,7 +44,7 @@ protected:
 TEST_F(DosFiles, MissingFolderIsDiskNotInDrive) {
     EXPECT_FALSE(pc::dos_resolve("B:\\FILE.TXT"));
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].error_word & 0xFF, 1);  // drive B:
+    EXPECT_EQ(calls[0].error_word & 0xFF, 1);    // drive B:
     EXPECT_EQ(calls[0].error_word & 0x8000, 0);  // a disk error
     EXPECT_EQ(calls[0].code & 0xFF, pc::CRITICAL_NOT_READY);
     EXPECT_EQ(pc::dos_extended_error().code, pc::DOS_NOT_READY);

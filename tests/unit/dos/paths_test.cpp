@@ -8,7 +8,7 @@ namespace {
 using testing_sandbox::Sandbox;
 
 class DosPaths : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         box.file("c/Dir/Name.Txt");
         box.file("c/Dir/Periodic.Dbs");

@@ -17,7 +17,7 @@ namespace testing_sandbox {
 namespace fs = std::filesystem;
 
 class Sandbox {
-public:
+  public:
     Sandbox() {
         std::string pattern = (fs::temp_directory_path() / "quillet-dos-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
@@ -58,7 +58,7 @@ public:
     }
     void enter(const std::string& relative) const { fs::current_path(folder(relative)); }
 
-private:
+  private:
     fs::path root_;
     fs::path previous_cwd_;
 };
