@@ -44,21 +44,29 @@ PathParts split_path(std::string_view path) {
     return parts;
 }
 
+// A path with its drive keeps one kind of separator, as DOS shows it.
+static std::string with_backslashes(std::string path) {
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
 std::string absolute_path(std::string_view path) {
     PathParts parts = split_path(path);
     if (!parts.drive.empty()) {
         if (!parts.directory.empty() || parts.name.empty() || parts.extension.empty())
-            return std::string(path);
+            return with_backslashes(std::string(path));
         char letter = parts.drive[0];
-        return parts.drive + directory_with_separator(letter) + std::string(path.substr(2));
+        return with_backslashes(parts.drive + directory_with_separator(letter) +
+                                std::string(path.substr(2)));
     }
-    if (!path.empty() && path.front() == '/') return "C:" + std::string(path);
+    if (!path.empty() && path.front() == '/') return with_backslashes("C:" + std::string(path));
     char current = pc::dos_current_drive();
     if (!current) return std::string(path);
     std::string drive = std::string(1, current) + ":";
     if (!parts.directory.empty() && is_separator(parts.directory.front()))
-        return drive + std::string(path);
-    return drive + directory_with_separator(current) + std::string(path);
+        return with_backslashes(drive + std::string(path));
+    return with_backslashes(drive + directory_with_separator(current) + std::string(path));
 }
 
 bool is_drive_root(const PathParts& parts) {

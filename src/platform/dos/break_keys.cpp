@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "platform/backend/backend.h"
 #include "platform/dos/critical.h"
 #include "platform/dos/critical_private.h"
 #include "platform/machine/bios.h"
@@ -51,7 +52,9 @@ void set_ctrl_break_vector(BreakVector vector) {
 
 void dos_check_break() {
     if (!hooks_installed()) return;
-    auto& buffer = machine().keyboard.buffer;
+    Machine& m = machine();
+    if (m.backend) m.backend->present(m);  // the screen catches up between file calls
+    auto& buffer = m.keyboard.buffer;
     for (auto key = buffer.begin(); key != buffer.end(); ++key) {
         if (*key == CTRL_BREAK_WORD) {
             buffer.erase(key);
