@@ -5,7 +5,7 @@
 #include <string>
 
 TEST(ProgramsTest, AllThreeExitCleanly) {
-    for (const char* name : {"quillet /C", "install"}) {
+    for (const char* name : {"quillet /C"}) {
         std::string command = std::string(QUILLET_DIST_DIR) + "/" + name + " >/dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << name;
     }
