@@ -21,6 +21,19 @@ class OffsetTable {
         }
         return append_slowly(offset);
     }
+    // Bulk appending: where the next `count` entries can go as distances from
+    // near_base(), when the current block has room for them and `last` is near
+    // enough; null otherwise (then use append). commit() takes the written entries.
+    uint32_t* near_room(uint64_t count, uint64_t last) const {
+        const bool room = uint64_t(block_end_ - cursor_) >= count && last - base_ <= UINT32_MAX;
+        return room ? cursor_ : nullptr;
+    }
+    uint64_t near_base() const { return base_; }
+    void commit(uint64_t count) {
+        cursor_ += count;
+        count_ += count;
+    }
+
     uint64_t operator[](uint64_t index) const;
     uint64_t size() const { return count_; }
     void clear();

@@ -138,23 +138,24 @@ bool run_command(Session& session, uint16_t key) {
 }
 
 void wait_left_release(ViewerMouse& mouse) {
-    while (mouse.releases(LEFT_BUTTON) == 0) pc::idle();
+    while (mouse.releases(LEFT_BUTTON) == 0) {
+    }
 }
 
-// Repeats an arrow's command while the left button stays down.
+// Repeats an arrow's command while the left button stays down. A release poll that
+// finds none lets the machine idle, so the wait between steps takes input and never
+// spins.
 void hold_arrow(Session& session, uint16_t key) {
     const bool vertical = key == KEY_UP || key == KEY_DOWN;
+    uint64_t next_step = 0;
     while (session.mouse_driver.releases(LEFT_BUTTON) == 0) {
+        if (pc::now_ms() < next_step) continue;
         session.mouse_driver.hide();
         run_command(session, key);
         session.mouse_driver.show();
         session.repeat.step();
         const int wait = vertical ? session.repeat.delay_ms(session.options.repeat_delay_ms) : 0;
-        if (wait > 0) {
-            pc::delay(wait);
-        } else {
-            pc::idle();
-        }
+        next_step = pc::now_ms() + uint64_t(wait);
     }
     session.repeat.reset();
 }
