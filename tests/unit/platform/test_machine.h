@@ -12,6 +12,7 @@ namespace testing_support {
 class QuietBackend : public pc::Backend {
   public:
     int idles = 0;
+    int suspended = 0, resumed = 0;
     uint64_t clock_ms = 0;
 
     void present(pc::Machine&) override {}
@@ -19,8 +20,8 @@ class QuietBackend : public pc::Backend {
     void sleep(pc::Machine&, int ms) override { clock_ms += uint64_t(ms); }
     void tone(pc::Machine&, int, int ms) override { clock_ms += uint64_t(ms); }
     uint64_t now_ms() override { return clock_ms; }
-    void suspend(pc::Machine&) override {}
-    void resume(pc::Machine&) override {}
+    void suspend(pc::Machine&) override { ++suspended; }
+    void resume(pc::Machine&) override { ++resumed; }
     void shutdown(pc::Machine&) override {}
 };
 

@@ -3,6 +3,7 @@
 #include "platform/backend/headless/headless_backend.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,6 +62,11 @@ class HeadlessBackend : public Backend {
         if (auto fd = script_descriptor()) script_.emplace(*fd);
         std::string directory = environment("QUILLET_SNAPSHOTS");
         snapshot_directory_ = directory.empty() ? "." : directory;
+        struct stat info;
+        if (automated_ &&
+            (stat(snapshot_directory_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))) {
+            fail_configuration("QUILLET_SNAPSHOTS: " + snapshot_directory_ + " is not a folder");
+        }
     }
 
     void present(Machine&) override {}
