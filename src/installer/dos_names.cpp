@@ -22,6 +22,13 @@ std::string directory_with_separator(char letter) {
     return directory == "\\" ? directory : directory + "\\";
 }
 
+// A path with its drive keeps one kind of separator, as DOS shows it.
+std::string with_backslashes(std::string path) {
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
 }  // namespace
 
 PathParts split_path(std::string_view path) {
@@ -42,13 +49,6 @@ PathParts split_path(std::string_view path) {
     }
     parts.name = std::string(path);
     return parts;
-}
-
-// A path with its drive keeps one kind of separator, as DOS shows it.
-static std::string with_backslashes(std::string path) {
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
 }
 
 std::string absolute_path(std::string_view path) {

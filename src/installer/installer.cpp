@@ -7,6 +7,7 @@
 #include "installer/critical_error.h"
 #include "installer/install_flow.h"
 #include "installer/progress_window.h"
+#include "platform/backend/backend.h"
 #include "platform/console/console.h"
 #include "platform/machine/machine.h"
 #include "textscreen/textscreen.h"
@@ -18,6 +19,13 @@ namespace {
 constexpr std::string_view PRODUCT_FILES[] = {"tamo.exe", "manual.doc", "periodic.dbs",
                                               "quillet.exe", "constant.dbs"};
 
+// From the destination prompt on, what the program leaves on the screen is its
+// answer to the user: it stays on the terminal after the program ends.
+void keep_screen_at_exit() {
+    pc::Machine& m = pc::machine();
+    if (m.backend) m.backend->keep_text_on_exit(m);
+}
+
 }  // namespace
 
 int install_main(int argc, char** argv) {
@@ -26,6 +34,7 @@ int install_main(int argc, char** argv) {
     std::atexit(installer_exit);
     break_vector_off();
     if (!processor_accepted()) return 0;
+    keep_screen_at_exit();
     std::optional<std::string> destination = ask_destination();
     if (!destination) return 0;
     pc::textattr(0x07);
