@@ -217,6 +217,59 @@ TEST_F(Install, ASecondInstallAsksBeforeReplacing) {
     EXPECT_EQ(names_in(drive("floppy/q")), INSTALLED);
 }
 
+std::string repeat(const std::string& piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+TEST_F(Install, TheProgressWindowLayout) {
+    ASSERT_EQ(install("text A:\\Q\nkey Enter\n").exit_code, 0);
+    harness::RunResult run = install("text A:\\Q\nkey Enter\nsnap question\nkey A\n");
+    const std::string blank5(5, ' ');
+    EXPECT_EQ(row(run, "question", 1),
+              "Scientific Calculator Suite for the PC" + std::string(42, ' '));
+    EXPECT_EQ(row(run, "question", 2), "╒" + repeat("═", 73) + "╕" + blank5);
+    EXPECT_EQ(row(run, "question", 3), "│                 INSTALL -->  COPYING FILES . . ." +
+                                           std::string(24, ' ') + "│" + blank5);
+    EXPECT_EQ(row(run, "question", 5),
+              "│  ACTION  │ PERCENTAGE COMPLETED │   %   │ BYTES COPIED   "
+              "│ FREE SPACE   │" +
+                  blank5);
+    EXPECT_EQ(row(run, "question", 7).substr(0, 16), "│ Waiting  │");
+    EXPECT_EQ(row(run, "question", 10),
+              "│ SOURCE:║ TAMO.EXE" + std::string(55, ' ') + "│" + blank5);
+    EXPECT_EQ(row(run, "question", 14),
+              "│ File Already Exists; (O)verwrite, (S)kip or Replace (A)ll ?" +
+                  std::string(13, ' ') + "│" + blank5);
+    EXPECT_EQ(row(run, "question", 15), "╘" + repeat("═", 73) + "╛" + blank5);
+    std::vector<std::string> attributes = run.screen_attributes("install-exit");
+    ASSERT_EQ(attributes.size(), 25u);
+    EXPECT_EQ(attributes[7].substr(2 * 13, 2 * 20), repeat("0F", 20));  // the filled bar
+}
+
+TEST_F(Install, TheHelpBoxLayout) {
+    harness::RunResult run =
+        install("text B:\\Q\nkey Enter\nkey h\nsnap help\nkey Right\nsnap retry\nkey Esc\nkey a\n");
+    EXPECT_NE(row(run, "help", 9).find("║Additional Info :Not Ready"), std::string::npos);
+    EXPECT_NE(row(run, "help", 8).find("═   System Message Help   ═"), std::string::npos);
+    std::vector<std::string> help = run.screen_attributes("help");
+    ASSERT_EQ(help.size(), 25u);
+    auto cell = [](const std::vector<std::string>& rows, int column, int line) {
+        return rows[line].substr(2 * column, 2);
+    };
+    EXPECT_EQ(cell(help, 26, 8), "CF");
+    EXPECT_EQ(cell(help, 2, 9), "30");
+    EXPECT_EQ(cell(help, 9, 15), "2F");   // Abort selected
+    EXPECT_EQ(cell(help, 19, 15), "38");  // its shadow
+    EXPECT_EQ(cell(help, 10, 16), "38");
+    EXPECT_EQ(cell(help, 29, 15), "1F");  // Retry normal
+    EXPECT_EQ(cell(help, 39, 15), "30");
+    std::vector<std::string> retry = run.screen_attributes("retry");
+    EXPECT_EQ(cell(retry, 9, 15), "1F");
+    EXPECT_EQ(cell(retry, 29, 15), "2F");
+}
+
 TEST_F(Install, CtrlCAtAQuestionEndsCleanly) {
     ASSERT_EQ(install("text A:\\Q\nkey Enter\n").exit_code, 0);
     harness::RunResult run = install("text A:\\Q\nkey Enter\nkey Ctrl+C\n");
