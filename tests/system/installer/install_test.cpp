@@ -128,6 +128,19 @@ TEST_F(Install, DosPathsOnAMappedDrive) {
     EXPECT_TRUE(shows(run, "install-exit", "A:\\QUILLET\\CONSTANT.DBS"));
 }
 
+TEST_F(Install, CtrlBreakDoesNothingAtAll) {
+    harness::RunResult run =
+        install("key Ctrl+Break\ntext A:\\Q\nkey Ctrl+Break\nkey Enter\nkey Ctrl+Break\n");
+    EXPECT_TRUE(shows(run, "install-exit", "Successfully installed Quillet Ver 1.00."));
+    EXPECT_EQ(names_in(drive("floppy/q")), INSTALLED);
+}
+
+TEST_F(Install, TheDestinationIsOnlyAPath) {
+    harness::RunResult run = install("text A:\\$HOME `id` ~;*\nkey Enter\n");
+    EXPECT_TRUE(shows(run, "install-exit", "Successfully installed Quillet Ver 1.00."));
+    EXPECT_EQ(names_in(drive("floppy")), std::vector<std::string>{"$home `id` ~;*"});
+}
+
 TEST_F(Install, EscAtThePromptInstallsNothing) {
     harness::RunResult run = install("text A:\\QUILLET\nkey Esc\n");
     EXPECT_EQ(run.exit_code, 0);
