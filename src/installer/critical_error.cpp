@@ -1,12 +1,12 @@
 #include "installer/critical_error.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "installer/copy_engine.h"
 #include "installer/error_tables.h"
+#include "installer/format.h"
 #include "installer/progress_window.h"
 #include "platform/console/console.h"
 #include "platform/dos/errors.h"
@@ -155,10 +155,9 @@ pc::CriticalAnswer critical_error_handler(uint16_t error_word, uint16_t code) {
         return pc::CriticalAnswer::ignore;
     }
     int drive = error_word & 0xFF;
-    char message[80];
-    std::snprintf(message, sizeof message,
-                  "Error: %s on drive %c: (A)bort (R)etry (I)gnore (H)elp:",
-                  std::string(critical_error_text(uint8_t(code & 0xFF))).c_str(), 'A' + drive);
+    std::string message =
+        format_text("Error: %s on drive %c: (A)bort (R)etry (I)gnore (H)elp:",
+                    std::string(critical_error_text(uint8_t(code & 0xFF))).c_str(), 'A' + drive);
     return pc::CriticalAnswer(error_prompt(message, drive));
 }
 

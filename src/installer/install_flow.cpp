@@ -1,8 +1,7 @@
 #include "installer/install_flow.h"
 
-#include <cstdio>
-
 #include "installer/dos_names.h"
+#include "installer/format.h"
 #include "installer/texts.h"
 #include "platform/console/console.h"
 #include "platform/dos/paths.h"
@@ -64,13 +63,12 @@ std::string host_folder_of(const std::string& destination) {
 bool processor_accepted() {
     int cpu = textscreen::detect_cpu();
     if (is_modern(cpu)) return true;
-    char warning[80];
-    std::snprintf(warning, sizeof warning,
-                  "Warning !! This computer is equipped with an 80%d processor. ", cpu);
+    std::string warning =
+        format_text("Warning !! This computer is equipped with an 80%d processor. ", cpu);
     textscreen::open_box(cell_pos(5, 10), cell_pos(75, 17), 0x4F);
     fill_box({{25, 11, 0x4E, TITLE_LINE},
               {22, 12, 0x4E, BANNER_LINE},
-              {13, 13, 0x4F, warning},
+              {13, 13, 0x4F, warning.c_str()},
               {21, 14, 0x4F, "Quillet Ver 1.00 can only run on an 80286"},
               {15, 15, 0x4F, "or better processor. Do you want to continue ? [Y/N] :"}});
     pc::gotoxy(70, 16);
@@ -130,10 +128,7 @@ void show_success(const std::string& destination) {
 std::string result_message(int result) {
     for (const ResultMessage& row : RESULT_MESSAGES)
         if (row.result == result) return row.message;
-    char message[80];
-    std::snprintf(message, sizeof message,
-                  "Error :Can't conclude installation of Quillet. (ERROR #%d)\n", result);
-    return message;
+    return format_text("Error :Can't conclude installation of Quillet. (ERROR #%d)\n", result);
 }
 
 void report_failure(int result) {
