@@ -9,6 +9,7 @@
 #include "installer/progress_window.h"
 #include "platform/backend/backend.h"
 #include "platform/console/console.h"
+#include "platform/dos/drives.h"
 #include "platform/machine/machine.h"
 #include "textscreen/textscreen.h"
 
@@ -30,6 +31,7 @@ void keep_screen_at_exit() {
 
 int install_main(int argc, char** argv) {
     pc::start_program("install", argc, argv);
+    pc::drive_table();  // a malformed QUILLET_DRIVES stops the program before it asks anything
     textscreen::text_video_init();
     std::atexit(installer_exit);
     break_vector_off();

@@ -5,8 +5,9 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
+
+#include "platform/machine/machine.h"
 
 namespace pc {
 
@@ -66,10 +67,7 @@ std::vector<Drive>& table() {
         const char* text = std::getenv("QUILLET_DRIVES");
         std::string error;
         auto parsed = parse_drive_table(text ? text : "", error);
-        if (!parsed) {
-            std::fprintf(stderr, "QUILLET_DRIVES: %s\n", error.c_str());
-            std::exit(125);
-        }
+        if (!parsed) fail_configuration("QUILLET_DRIVES: " + error);
         return *parsed;
     }();
     return drives;

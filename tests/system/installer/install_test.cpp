@@ -149,6 +149,14 @@ TEST_F(Install, EscAtThePromptInstallsNothing) {
     EXPECT_TRUE(names_in(drive("floppy")).empty());
 }
 
+TEST(InstallDrives, AMalformedDriveTableStopsTheProgramAtOnce) {
+    harness::Options options;
+    options.env = {{"QUILLET_DRIVES", "C=relative"}};
+    harness::RunResult run = harness::run_program("install", "", options);
+    EXPECT_EQ(run.exit_code, 125);
+    EXPECT_EQ(run.err, "QUILLET_DRIVES: the folder of drive C must be an absolute path\n");
+}
+
 TEST_F(Install, TheInputTakesFortyFiveCharacters) {
     std::string fifty(50, 'x');
     harness::RunResult run = install("text " + fifty +

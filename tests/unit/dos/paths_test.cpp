@@ -107,6 +107,16 @@ TEST_F(DosPaths, CurrentDriveAndDirectories) {
     EXPECT_FALSE(pc::dos_set_current_drive('Q'));
 }
 
+TEST(DosProgramDirectory, IsTheRunningProgramsFolder) {
+    pc::set_drive_table({pc::Drive{'C', "/", std::nullopt}});
+    auto folder = pc::dos_program_directory();
+    ASSERT_TRUE(folder);
+    auto host = pc::dos_resolve(*folder + "\\UNIT_TESTS");
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(host->exists);
+    EXPECT_EQ(folder->rfind("C:\\", 0), 0u);
+}
+
 TEST(DosNames, CaseChangesOnlyAsciiLetters) {
     EXPECT_EQ(pc::dos_upper("c:\\quillet\\tamo.exe \x84"), "C:\\QUILLET\\TAMO.EXE \x84");
     EXPECT_EQ(pc::dos_lower("NAME.EXE"), "name.exe");
