@@ -162,45 +162,59 @@ std::string host_of(const std::string& root, const std::vector<std::string>& bel
     return path;
 }
 
+std::nullopt_t path_not_found() {
+    set_extended_error(DOS_PATH_NOT_FOUND);
+    return std::nullopt;
+}
+
+bool is_directory(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A walk down the components of a path from a start below a root that ".." never
+// leaves. Past the first missing component the rest are new names.
+struct Walk {
+    std::string root;
+    std::vector<std::string> below;
+    bool exists = true;
+
+    std::string host() const { return host_of(root, below); }
+
+    // False when the component cannot be there: ".." above the root or out of a
+    // missing folder, a name under something that is not a folder.
+    bool step(const std::string& name, bool last) {
+        if (name == ".") return true;
+        if (name == "..") {
+            if (below.empty() || !exists) return false;
+            below.pop_back();
+            return true;
+        }
+        std::string folder = host();
+        std::optional<std::string> found;
+        if (exists) {
+            found = match_entry(folder, name);
+            if (!found && !is_directory(folder)) return false;
+        }
+        exists = found.has_value();
+        below.push_back(found ? *found : new_name(folder, name, last));
+        return true;
+    }
+};
+
 }  // namespace
 
 std::optional<HostPath> dos_resolve(std::string_view dos_path) {
+    if (dos_path.empty()) return path_not_found();
     ParsedPath parsed = parse(dos_path);
-    if (dos_path.empty()) {
-        set_extended_error(DOS_PATH_NOT_FOUND);
-        return std::nullopt;
-    }
     std::optional<WalkStart> start = walk_start(parsed);
     if (!start) return std::nullopt;
-    std::vector<std::string> below = start->below;
-    bool exists = true;
+    Walk walk{start->root, start->below};
     for (std::size_t i = 0; i < parsed.components.size(); ++i) {
-        const std::string& name = parsed.components[i];
-        bool last = i + 1 == parsed.components.size();
-        if (name == ".") continue;
-        if (name == "..") {
-            if (below.empty() || !exists) {
-                set_extended_error(DOS_PATH_NOT_FOUND);
-                return std::nullopt;
-            }
-            below.pop_back();
-            continue;
-        }
-        std::string folder = host_of(start->root, below);
-        std::optional<std::string> found = exists ? match_entry(folder, name) : std::nullopt;
-        if (exists && !found) {
-            struct stat info {};
-            if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-                set_extended_error(DOS_PATH_NOT_FOUND);
-                return std::nullopt;
-            }
-        }
-        exists = exists && found.has_value();
-        below.push_back(found ? *found : new_name(folder, name, last));
+        if (!walk.step(parsed.components[i], i + 1 == parsed.components.size()))
+            return path_not_found();
     }
-    HostPath result{host_of(start->root, below), start->drive ? start->drive->letter : char(0),
-                    exists};
-    return result;
+    return HostPath{walk.host(), start->drive ? start->drive->letter : char(0), walk.exists};
 }
 
 std::optional<std::string> dos_path_from_host(std::string_view host_path) {
@@ -247,9 +261,8 @@ std::optional<std::string> dos_current_directory(char letter) {
 bool dos_chdir(std::string_view dos_path) {
     std::optional<HostPath> target = dos_resolve(dos_path);
     if (!target) return false;
-    struct stat info {};
-    if (!target->exists || stat(target->path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        set_extended_error(DOS_PATH_NOT_FOUND);
+    if (!target->exists || !is_directory(target->path)) {
+        path_not_found();
         return false;
     }
     if (target->drive && target->drive != dos_current_drive()) {
