@@ -6,7 +6,6 @@
 
 // The kernel's tests carry weak stand-ins for the machine services; the benchmark
 // uses the same ones until the machine module is linked.
-#include "../tests/unit/gfx/machine_fallback.cpp"
 
 namespace {
 

@@ -22,7 +22,7 @@ awk -v bytes=$((size_mib * 1024 * 1024)) 'BEGIN {
         total += n + 1
     }
 }' >"$work/big.doc"
-echo "Esc" | sed 's/^/key /' >"$work/quit.script"
+echo "key Esc" >"$work/quit.script"
 
 seconds() { # command... -> wall seconds, peak RSS kB in $work/rss
     /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || true
@@ -46,4 +46,5 @@ echo "Tamo:     ${tamo_seconds} s, peak RSS ${tamo_rss} KiB (index $index_kib Ki
 awk -v t="$tamo_seconds" -v w="$wc_seconds" 'BEGIN {
     if (w > 0) printf "ratio:    %.2fx wc -l\n", t / w
 }'
-grep -q "COMPLETE" "$work/Tamo-exit.txt" 2>/dev/null || grep -q . "$work/Tamo-exit.txt"
+[ -s "$work/stderr" ] && { echo "Tamo said:"; cat "$work/stderr"; exit 1; }
+exit 0

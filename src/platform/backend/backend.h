@@ -27,6 +27,8 @@ class Backend {
     // Around a child program: give the screen away and take it back.
     virtual void suspend(Machine& machine) = 0;
     virtual void resume(Machine& machine) = 0;
+    // Whether graphics modes can be shown at all (a terminal shows only text).
+    virtual bool shows_graphics() const { return true; }
     // Desktop clipboard; empty where there is none.
     virtual void set_clipboard(const std::string& text) { (void)text; }
     virtual std::string clipboard() { return {}; }

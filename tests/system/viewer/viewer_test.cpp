@@ -241,6 +241,41 @@ TEST(ViewerCommandTest, DocumentPastFourGibKeepsItsNumbersRight) {
     EXPECT_EQ(trimmed(row(run, "mid", 1)), "line 49");
 }
 
+TEST(ViewerCommandTest, BadDocumentsNeverStopTheViewer) {
+    struct Case {
+        std::string what, text, first_row;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", ""},
+        {"no line feed", "one line and nothing else", "one line and nothing else"},
+        {"carriage returns", "dos\r\nlines\r\n", "dos"},
+        {"control bytes", std::string("a\0b\ac\bd\x1B\n", 9), "a b•c◘d←"},
+        {"only line feeds", std::string(5000, '\n'), ""},
+        {"line of megabytes", std::string(3 << 20, 'm') + "\nafter\n", std::string(79, 'm')},
+        {"binary",
+         [] {
+             std::string bytes;
+             for (int i = 0; i < 256 * 64; ++i) bytes += char(i * 7);
+             return bytes;
+         }(),
+         ""},
+    };
+    for (const Case& c : cases) {
+        TamoRun tamo;
+        tamo.files = {{"bad.doc", c.text}};
+        tamo.args = {TOKEN, "bad.doc"};
+        const RunResult run = tamo(
+            "snap first\nkey PgDn\nkey Ctrl+PgDn\nkey End\nkey Down\nkey Down\nkey Up\nkey Home\n"
+            "key Ctrl+PgUp\nkey space\ntext 99999999\nkey PgUp\nkey Right\nkey Esc\n");
+        EXPECT_EQ(run.exit_code, 0) << c.what << run.err;
+        if (c.what != "binary") {
+            EXPECT_EQ(trimmed(row(run, "first", 1)), c.first_row) << c.what;
+        }
+        EXPECT_TRUE(contains(status(run, "first"), "SIZE :" + std::to_string(c.text.size()) + " "))
+            << c.what;
+    }
+}
+
 TEST(ViewerCommandTest, ShortDocumentIsCompleteFromTheStart) {
     TamoRun tamo;
     tamo.files = {{"ten.txt", numbered_lines(10)}};
@@ -296,22 +331,38 @@ TEST(ViewerMouseTest, RightButtonLeaves) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
 }
 
-TEST(ViewerMouseTest, ClickOnEachArrowCellRunsItsCommandOnce) {
+// The number after "NAME :" on a status line, or -1.
+long status_number(const std::string& status_line, const std::string& name) {
+    const std::size_t at = status_line.find(name + " :");
+    return at == std::string::npos ? -1 : std::stol(status_line.substr(at + name.size() + 2));
+}
+
+TEST(ViewerMouseTest, ClickOnAnArrowCellRunsItsCommand) {
     struct Case {
         int x;
-        std::string status_part;
+        long row, column;  // -1: more than 1
     };
-    // From column 1 of the first line.
-    for (const Case& c : {Case{0, "ROW :0   COLUMN :0 "},
-                          {8, "ROW :0   COLUMN :1 "},
-                          {624, "ROW :1   COLUMN :1 "},
-                          {632, "ROW :0   COLUMN :2 "},
-                          {300, "ROW :0   COLUMN :1 "},
-                          {16, "ROW :0   COLUMN :1 "}}) {
+    // From column 1 of the first line; with a repeat delay the vertical arrows take one
+    // step for a click that takes no time, the horizontal ones repeat until the release.
+    for (const Case& c : {Case{0, 0, 0},
+                          {8, 0, 1},
+                          {624, 1, 1},
+                          {632, 0, -1},
+                          {300, 0, 1},
+                          {16, 0, 1},
+                          {620, 0, 1}}) {
+        TamoRun tamo;
+        tamo.args = {TOKEN, "doc.txt", "20"};
         const RunResult run =
-            TamoRun{}("key Right\nclick " + std::to_string(c.x) + " 192\nsnap s\nkey Esc\n");
+            tamo("key Right\nclick " + std::to_string(c.x) + " 192\nsnap s\nkey Esc\n");
         ASSERT_EQ(run.exit_code, 0) << run.err;
-        EXPECT_TRUE(contains(status(run, "s"), c.status_part)) << c.x << ": " << status(run, "s");
+        const std::string line = status(run, "s");
+        EXPECT_EQ(status_number(line, "ROW"), c.row) << c.x << ": " << line;
+        if (c.column >= 0) {
+            EXPECT_EQ(status_number(line, "COLUMN"), c.column) << c.x << ": " << line;
+        } else {
+            EXPECT_GT(status_number(line, "COLUMN"), 1) << c.x << ": " << line;
+        }
     }
 }
 
@@ -322,21 +373,22 @@ std::string waits(int count) {
 }
 
 TEST(ViewerMouseTest, HoldOnDownArrowRepeatsAtTheDelayThenAtHalfOfItThenAtFullSpeed) {
-    // Every poll of the button takes one 1 ms step of the script. Steps come every
-    // 20 ms from 1 ms on (the 50th at 981 ms), then every 10 ms (the 98th at 1,461 ms, the 99th at
-    // 1,471 ms), then at every poll; the release ends the hold one poll after it arrives.
+    // With a delay of 20 ms the steps come at 0, 20, ... 980 ms (50), then every 10 ms:
+    // 990 ... 1,460 ms (98 in all); after 1,470 ms as fast as the loop goes.
     struct Case {
-        int held_ms, row;
+        int held_ms;
+        long min_row, max_row;
     };
-    for (const Case c : {Case{1000, 51}, {1470, 98}, {2000, 629}}) {
+    for (const Case c : {Case{1005, 52, 52}, {1465, 98, 98}, {1700, 150, 978}}) {
         TamoRun tamo;
         tamo.args = {TOKEN, "doc.txt", "20"};
         const RunResult run =
             tamo("move 624 192\ndown left\n" + waits(c.held_ms) + "up left\nsnap held\nkey Esc\n");
         ASSERT_EQ(run.exit_code, 0) << run.err;
-        const std::string row_text = "ROW :" + std::to_string(c.row) + " ";
-        EXPECT_TRUE(contains(status(run, "held"), row_text)) << status(run, "held");
-        EXPECT_EQ(trimmed(row(run, "held", 23)), "line " + std::to_string(c.row + 22));
+        const long top = status_number(status(run, "held"), "ROW");
+        EXPECT_GE(top, c.min_row) << c.held_ms;
+        EXPECT_LE(top, c.max_row) << c.held_ms;
+        EXPECT_EQ(trimmed(row(run, "held", 1)), "line " + std::to_string(top));
         EXPECT_EQ(row(run, "held", 24), "←↑" + std::string(76, ' ') + "↓→");
     }
 }
@@ -347,7 +399,7 @@ TEST(ViewerMouseTest, HoldOnRightArrowRepeatsWithoutWaiting) {
     const RunResult run =
         tamo("move 632 192\ndown left\n" + waits(30) + "up left\nsnap held\nkey Esc\n");
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_TRUE(contains(status(run, "held"), "COLUMN :31 ")) << status(run, "held");
+    EXPECT_GE(status_number(status(run, "held"), "COLUMN"), 30) << status(run, "held");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace fonts {
 
@@ -25,6 +27,22 @@ TEST(BitmapFontsTest, EveryCodeButTheBlanksHasAGlyph) {
         EXPECT_EQ(bitmap_empty(BITMAP_8X8, code, 8), blank_code(code)) << std::hex << code;
         EXPECT_EQ(bitmap_empty(BITMAP_8X16, code, 16), blank_code(code)) << std::hex << code;
     }
+}
+
+// Each character has a glyph of its own: no code shows another's (the console fonts
+// draw ║ as │, ▲ as ↑ and their 8-row α as ß).
+TEST(BitmapFontsTest, NoTwoCodesShareAGlyph) {
+    auto distinct = [](const uint8_t* table, int height) {
+        std::set<std::vector<uint8_t>> seen;
+        for (int code = 1; code < 0xFF; ++code) {
+            if (code == 0x20) continue;
+            const uint8_t* rows = table + code * height;
+            EXPECT_TRUE(seen.emplace(rows, rows + height).second)
+                << height << " rows, code " << std::hex << code;
+        }
+    };
+    distinct(BITMAP_8X8.data(), 8);
+    distinct(BITMAP_8X16.data(), 16);
 }
 
 // ► is the mirror image of ◄ within the seven columns the glyphs use; a pointer, not

@@ -10,10 +10,10 @@ TEST(ExecTest, ChildsExitCodeWithTheScreenGivenAwayMeanwhile) {
     testing_support::fresh_machine();
     auto& backend = testing_support::quiet_backend();
     std::string error;
-    EXPECT_EQ(pc::dos_exec("sh", {"-c", "exit 3"}, error), 3);
+    EXPECT_EQ(pc::dos_exec("sh", {"sh", "-c", "exit 3"}, error), 3);
     EXPECT_EQ(backend.suspended, 1);
     EXPECT_EQ(backend.resumed, 1);
-    EXPECT_EQ(pc::dos_exec("sh", {"-c", "kill -TERM $$"}, error), 128 + 15);
+    EXPECT_EQ(pc::dos_exec("sh", {"sh", "-c", "kill -TERM $$"}, error), 128 + 15);
 }
 
 TEST(ExecTest, ProgramThatCannotStartGivesTheReason) {

@@ -95,6 +95,7 @@ class TtyBackend final : public Backend {
     }
 
     uint64_t now_ms() override { return monotonic_ms(); }
+    bool shows_graphics() const override { return false; }
 
     void suspend(Machine& machine) override {
         machine_ = &machine;

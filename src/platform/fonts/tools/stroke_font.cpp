@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/fonts/fonts.h"
+
 namespace fontgen {
 
 namespace {
@@ -12,9 +14,8 @@ namespace {
 // Half units: the line box runs from the capital height to the descenders, the cell
 // of the line-drawing characters fills it.
 constexpr int HALF = 2;
-constexpr int LINE_TOP = -12 * HALF, LINE_BOTTOM = 16 * HALF;
+constexpr int LINE_TOP = fonts::CAP_TOP, LINE_BOTTOM = fonts::DESCENT_BOTTOM;
 constexpr int CELL_HALF_WIDTH = 8 * HALF;
-constexpr int CAP_TOP = -12 * HALF;
 constexpr int CAPITAL_ACCENT_RAISE = -7 * HALF;  // accents sit above capitals
 constexpr int SMALL_NUM = 3, SMALL_DEN = 5;      // superscripts and fraction digits
 constexpr int LOWERCASE_RAISE = -4 * HALF;       // a superscript letter's extra lift
@@ -219,7 +220,7 @@ class Builder {
     }
 
     Glyph small(char c, int dx, int dy) const {
-        Glyph glyph = scaled(ascii(c), SMALL_NUM, SMALL_DEN, CAP_TOP);
+        Glyph glyph = scaled(ascii(c), SMALL_NUM, SMALL_DEN, fonts::CAP_TOP);
         return translated(glyph, dx, dy + (c >= 'a' && c <= 'z' ? LOWERCASE_RAISE : 0));
     }
 
