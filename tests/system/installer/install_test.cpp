@@ -234,7 +234,8 @@ TEST_F(Install, ASecondInstallAsksBeforeReplacing) {
     EXPECT_TRUE(
         shows(run, "question", "File Already Exists; (O)verwrite, (S)kip or Replace (A)ll ?"));
     EXPECT_TRUE(shows(run, "install-exit", "Successfully installed"));
-    EXPECT_EQ(read_file(drive("floppy/q/manual.doc")), "");  // replaced by "A"
+    EXPECT_TRUE(read_file(drive("floppy/q/manual.doc")) ==  // replaced by "A"
+                read_file(fs::path(QUILLET_DIST_DIR) / "Manual.Doc"));
     EXPECT_EQ(names_in(drive("floppy/q")), INSTALLED);
 }
 
