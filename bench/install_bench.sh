@@ -4,7 +4,7 @@
 set -euo pipefail
 dist=$(cd "${1:?usage: install_bench.sh DIST_DIR}" && pwd)
 size_mb=${INSTALL_BENCH_MB:-200}
-rounds=${INSTALL_BENCH_ROUNDS:-3}
+rounds=${INSTALL_BENCH_ROUNDS:-5}
 work=$(mktemp -d "${TMPDIR:-/tmp}/install-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
