@@ -204,8 +204,9 @@ TEST_F(Install, ASmallDiskAsksForTheNextOne) {
 TEST_F(Install, NoDiskInTheDriveOffersHelpAndAbort) {
     harness::RunResult run = install(
         "text B:\\QUILLET\nkey Enter\nsnap prompt\nkey h\nsnap help\nkey Left\nsnap ignore\n"
-        "key Esc\nsnap back\nkey a\n");
+        "key Esc\nsnap back\nkey x\nkey r\nsnap retried\nkey a\n");
     EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(shows(run, "retried", "Disk not in drive on drive B:"));  // asked again
     EXPECT_TRUE(shows(run, "prompt",
                       "Error: Disk not in drive on drive B: (A)bort (R)etry (I)gnore (H)elp:"));
     EXPECT_TRUE(shows(run, "help", "System Message Help"));
