@@ -1,5 +1,7 @@
 #include "platform/machine/screen_image.h"
 
+#include "platform/fonts/fonts.h"
+
 namespace pc {
 
 namespace {
@@ -10,10 +12,9 @@ constexpr int GLYPH_HEIGHT = 16;
 constexpr uint16_t TEXT_SCREEN_MASK = 0x77FF;
 constexpr uint16_t TEXT_CURSOR_MASK = 0x7700;
 
-// Row bits of a CP437 glyph of the text-screen font, bit 7 the leftmost pixel. Blank
-// until the generated 8 x 16 font table is linked in.
-uint8_t text_glyph_row(uint8_t, int) {
-    return 0;
+// Row bits of a CP437 glyph of the text-screen font, bit 7 the leftmost pixel.
+uint8_t text_glyph_row(uint8_t character, int y) {
+    return fonts::BITMAP_8X16[character * GLYPH_HEIGHT + y];
 }
 
 void put(RgbImage& image, int x, int y, Rgb6 colour) {
