@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/console/console.h"
+#include "platform/dos/paths.h"
 #include "platform/machine/machine.h"
 #include "shell/command_line.h"
 #include "shell/exit.h"
@@ -40,23 +41,19 @@ void put_back_dos_screen(const SavedScreen& saved) {
     display.touch();
 }
 
-// The start name in its DOS form, as DOS hands it to a program.
+// The start name in its DOS form, as DOS hands it to a program; a program outside
+// every mapped drive has only its name.
 std::string dos_start_name() {
     std::error_code error;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::string name = "C:" + exe.string();
-    for (char& c : name) {
-        if (c == '/') c = '\\';
-    }
-    return name;
+    return pc::dos_path_from_host(exe.string()).value_or(exe.filename().string());
 }
 
+// "D:\DIR" of the current drive, or "C:" when the current folder is on no mapped drive.
 std::string dos_current_directory() {
-    std::string current = "C:" + std::filesystem::current_path().string();
-    for (char& c : current) {
-        if (c == '/') c = '\\';
-    }
-    return current;
+    char drive = pc::dos_current_drive();
+    if (drive == 0) return "C:";
+    return std::string(1, drive) + ":" + pc::dos_current_directory(drive).value_or("\\");
 }
 
 bool screen_buffer_available() {

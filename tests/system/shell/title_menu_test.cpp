@@ -99,6 +99,7 @@ Options with_stand_in_viewer(int exit_code) {
     Options options;
     options.prepare = [exit_code](const fs::path& dir) {
         fs::copy_file(harness::program_path("quillet"), dir / "quillet");
+        std::ofstream(dir / "manual.doc") << "A manual in lower case\n";
         std::ofstream viewer(dir / "Tamo");
         viewer << "#!/bin/sh\nprintf '%s\\n' \"$@\" > viewer-args\nexit " << exit_code << "\n";
         viewer.close();
@@ -118,7 +119,8 @@ TEST(TitleMenuTest, HelpStartsTheViewerWithTheFixedArguments) {
     options.args = {"/B"};
     RunResult run = quillet_in_its_folder(std::string(CLICK_HELP) + "key Alt+X\n", options);
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    std::string manual = (run.dir() / "Manual.Doc").string();
+    // The manual is found in the program's folder in any letter case, by its full path.
+    std::string manual = (run.dir() / "manual.doc").string();
     EXPECT_EQ(run.trace_starting("exec "),
               (std::vector<std::string>{"exec \"Tamo.Exe\" \"407215\" \"" + manual +
                                         "\" \"20\" \"/B\""}));
