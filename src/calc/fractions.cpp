@@ -77,7 +77,7 @@ void reduce(int32_t& n, int32_t& d) {
 }
 
 std::string format_fraction(int32_t n, int32_t d) {
-    char text[40];
+    char text[72];  // three longs and two separators
     if (n < 0 || d <= 0 || n < d) {
         std::snprintf(text, sizeof text, "%ld/%ld", long{n}, long{d});
     } else if (n == d) {
