@@ -52,9 +52,7 @@ struct Display {
     void touch() { ++generation; }
     uint16_t& cell(int column, int row) { return cells[row * TEXT_COLUMNS + column]; }
     // The DAC colour a pixel value is shown in.
-    Rgb6 colour_of(uint8_t pixel) const {
-        return dac[direct_colour ? pixel : palette[pixel & 15]];
-    }
+    Rgb6 colour_of(uint8_t pixel) const { return dac[direct_colour ? pixel : palette[pixel & 15]]; }
 };
 
 // Sets the 80 x 25 colour text mode: cleared to blanks in attribute 07h, cursor home,
@@ -63,6 +61,8 @@ void set_text_mode(Display& display);
 // Sets a graphics mode of the given size, cleared to colour 0, default 16-colour palette
 // (direct_colour false) or, when direct_colour, the default 256-colour DAC.
 void set_graphics_mode(Display& display, int width, int height, bool direct_colour = false);
+// Either, on the machine's own display, is traced as "mode text 80x25" or
+// "mode graphics WIDTHxHEIGHT" and gives the mouse driver the new screen's ranges.
 
 // Shift state bits of the BIOS keyboard flags byte (0040h:0017h).
 enum ShiftFlag : uint8_t {
@@ -125,10 +125,14 @@ struct MouseDriver {
 
     int hide_level = -1;  // the pointer is drawn while this is 0
     PointerShape shape;
+    int shape_id = -1;  // the program's number for the shape, for the trace only
     int min_x = 0, max_x = 639, min_y = 0, max_y = 479;
     int mickeys_x = 8, mickeys_y = 16;
     int double_speed = 64;
     uint16_t handler_mask = 0;
+    // A button change the program has not looked at yet (through functions 03h,
+    // 05h or 06h); scripted input waits for it.
+    std::array<bool, 2> change_unseen{};
 
     bool pointer_shown() const { return installed && hide_level == 0; }
 };
@@ -162,6 +166,16 @@ struct Machine {
 // (and the program's default) and reads the other QUILLET_* variables.
 Machine& machine();
 
+// The first call of each program entry: names the program ("quillet", "Tamo",
+// "install"), which chooses its default backend and names its exit snapshot, and
+// builds the machine. From then on every way the process ends (return from main,
+// exit, terminate) writes the exit snapshot of a headless run, the "exit CODE" trace
+// line, and shuts the backend down.
+void start_program(const std::string& name, int argc, char** argv);
+
+// A malformed QUILLET_* value or test script: one line on standard error, exit code 125.
+[[noreturn]] void fail_configuration(const std::string& message);
+
 // Backend side: feeds a keystroke through the intercept into the BIOS buffer.
 void post_key(const KeyStroke& key);
 // Backend side: pointer moved to (x, y), clamped to the driver's ranges.
@@ -179,7 +193,8 @@ void idle();
 uint64_t now_ms();
 // Waits ms milliseconds, presenting and taking input meanwhile (headless: clock only).
 void delay(int ms);
-// Speaker at hz for ms milliseconds, then off (headless: a trace line and clock time).
+// Speaker at hz for ms milliseconds, then off; traced as "beep HZ MS" (headless: clock
+// time only).
 void beep(int hz, int ms);
 
 // Ends the process cleanly: exit snapshot in headless runs, "exit CODE" trace line,

@@ -26,7 +26,10 @@ int mouse_releases(int button, int& buttons, int& x, int& y);
 void mouse_set_x_range(int min, int max);
 void mouse_set_y_range(int min, int max);
 // Function 09h: graphics pointer shape (16 screen-mask words, 16 cursor-mask words).
-void mouse_set_shape(int hot_x, int hot_y, const std::array<uint16_t, 32>& masks);
+// shape_id is the caller's number for the shape: a change of it is traced as
+// "pointer SHAPE"; -1 traces nothing.
+void mouse_set_shape(int hot_x, int hot_y, const std::array<uint16_t, 32>& masks,
+                     int shape_id = -1);
 // Function 0Fh: mickeys per 8 pixels.
 void mouse_set_ratio(int horizontal, int vertical);
 // Function 13h: double-speed threshold in mickeys per second.

@@ -1,0 +1,133 @@
+// The machine's life: built on first use from the QUILLET_* variables, ended once
+// through the exit hook whatever way the process ends.
+#include "platform/machine/machine.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/backend/backend.h"
+#include "platform/machine/machine_private.h"
+#include "platform/machine/overrides.h"
+#include "platform/machine/trace.h"
+
+namespace pc {
+
+namespace {
+
+constexpr int IDLE_WAIT_MS = 10;
+
+Machine* instance = nullptr;
+std::string pending_program_name;
+bool exit_hook_registered = false;
+bool finishing = false;
+
+void apply_overrides(Machine& m) {
+    std::string error;
+    auto overrides = parse_machine_overrides(environment("QUILLET_MACHINE"), error);
+    if (!overrides) fail_configuration(error);
+    m.overrides = *overrides;
+    if (m.overrides.mouse) {
+        m.mouse.type = *m.overrides.mouse;
+        m.mouse.installed = m.mouse.type != MouseType::none;
+    }
+    if (m.overrides.irq) m.mouse.irq = uint8_t(*m.overrides.irq);
+}
+
+// The window backend reads it; a bad value is refused here, for every backend alike.
+void check_scale() {
+    std::string scale = environment("QUILLET_SCALE");
+    if (!scale.empty() && (scale.size() != 1 || scale[0] < '1' || scale[0] > '4')) {
+        fail_configuration("QUILLET_SCALE: \"" + scale + "\" is not 1, 2, 3 or 4");
+    }
+}
+
+Machine* build_machine() {
+    auto* m = new Machine;  // lives until the process ends
+    m->program_name = pending_program_name;
+    set_text_mode(m->display);  // the screen at power-on, not a mode change to trace
+    mouse_mode_changed(m->mouse, m->display);
+    instance = m;
+    apply_overrides(*m);
+    check_scale();
+    m->backend = make_backend(m->program_name);
+    return m;
+}
+
+// Exit snapshot (headless), terminal restored or window closed, "exit CODE".
+void finish(int code) {
+    if (finishing) return;
+    finishing = true;
+    std::fflush(stdout);
+    if (instance && instance->backend) instance->backend->shutdown(*instance);
+    trace("exit " + std::to_string(code));
+}
+
+void exit_hook(int status, void*) {
+    finish(status & 0xFF);
+}
+
+[[noreturn]] void end_process(int code) {
+    if (finishing) {  // already inside the exit hook: exit must not run twice
+        std::fflush(stdout);
+        _exit(code);
+    }
+    if (!exit_hook_registered) finish(code);
+    std::exit(code);
+}
+
+}  // namespace
+
+Machine* existing_machine() {
+    return instance;
+}
+
+Machine& machine() {
+    return instance ? *instance : *build_machine();
+}
+
+void start_program(const std::string& name, int, char**) {
+    pending_program_name = name;
+    if (instance) instance->program_name = name;
+    machine();
+    if (!exit_hook_registered) {
+        // on_exit, unlike atexit, hands the hook the exit code.
+        on_exit(exit_hook, nullptr);
+        exit_hook_registered = true;
+    }
+}
+
+void fail_configuration(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    end_process(125);
+}
+
+void terminate(int code) {
+    end_process(code);
+}
+
+void idle() {
+    Machine& m = machine();
+    m.backend->present(m);
+    m.backend->wait_events(m, IDLE_WAIT_MS);
+}
+
+uint64_t now_ms() {
+    Machine& m = machine();
+    m.clock_ms = m.backend->now_ms();
+    return m.clock_ms;
+}
+
+void delay(int ms) {
+    Machine& m = machine();
+    if (ms > 0) m.backend->sleep(m, ms);
+}
+
+void beep(int hz, int ms) {
+    Machine& m = machine();
+    trace("beep " + std::to_string(hz) + " " + std::to_string(ms));
+    if (ms > 0) m.backend->tone(m, hz, ms);
+}
+
+}  // namespace pc
