@@ -27,6 +27,7 @@ inline constexpr int grNoLoadMem = -5;
 inline constexpr int grInvalidMode = -10;
 inline constexpr int grError = -11;
 inline constexpr int grInvalidFont = -13;
+inline constexpr int grInvalidFontNum = -14;
 
 // Fonts.
 inline constexpr int DEFAULT_FONT = 0;

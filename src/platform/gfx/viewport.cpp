@@ -1,0 +1,28 @@
+// The viewport: the origin of drawing coordinates and, when clipping is on, their limit.
+#include "platform/gfx/renderer.h"
+
+namespace gfx {
+
+void setviewport(int left, int top, int right, int bottom, int clip) {
+    const pc::Display& display = screen();
+    if (left < 0 || top < 0 || right >= display.width || bottom >= display.height || left > right ||
+        top > bottom) {
+        renderer().result = grError;
+        return;
+    }
+    renderer().viewport = {left, top, right, bottom, clip};
+    renderer().x = renderer().y = 0;
+}
+
+void getviewsettings(viewporttype& viewport) {
+    viewport = renderer().viewport;
+}
+
+void clearviewport() {
+    const viewporttype& v = renderer().viewport;
+    fill_rect({v.left, v.top, v.right, v.bottom}, 0);
+    renderer().x = renderer().y = 0;
+    screen().touch();
+}
+
+}  // namespace gfx
