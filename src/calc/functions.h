@@ -1,0 +1,47 @@
+// The scientific function keys: trigonometry in three angle units, the
+// one-operand keys, the completion of the two-operand keys, polar/rectangular
+// conversion, the angle-unit keys and Rand.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "calc/state.h"
+
+namespace calc {
+
+// Results of the trigonometric keys for x in the current angle unit; nothing
+// after a reported error.
+long double trig_sin(long double x);
+long double trig_cos(long double x);
+std::optional<long double> trig_tan(long double x);
+std::optional<long double> trig_cosec(long double x);
+long double trig_sec(long double x);
+std::optional<long double> trig_cot(long double x);
+std::optional<long double> trig_asin(long double x);
+std::optional<long double> trig_acos(long double x);
+long double trig_atan(long double x);
+std::optional<long double> trig_acosec(long double x);
+std::optional<long double> trig_asec(long double x);
+std::optional<long double> trig_acot(long double x);
+
+// The factorial of the text's number; 0 after a reported error.
+long double factorial_of_text(std::string_view text);
+
+// The key that computes one result from the entry (codes 31-43, 50-52, 56, 58,
+// 60-62, 66, 67); nothing after an error.
+std::optional<long double> single_result(int key_code);
+bool is_single_result_key(int key_code);
+
+// The tight operation on its first operand and the text of its second; nothing
+// after an error.
+std::optional<long double> complete_tight(Tight operation, long double first,
+                                          std::string_view second);
+
+void register_key(bool b);  // "a" (false) and "b" (true)
+void to_polar();            // ►rΘ
+void to_rectangular();      // ►xy
+void drg_key(bool convert_entry);
+void seed_random(unsigned seed);
+
+}  // namespace calc
