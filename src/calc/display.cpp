@@ -6,8 +6,6 @@
 
 namespace calc {
 
-CalcState state;
-
 namespace {
 
 void draw_nothing(std::string_view) {}

@@ -22,8 +22,12 @@ struct Outcome {
 constexpr Outcome NEXT{Verdict::next, {}};
 constexpr Outcome ACCEPT{Verdict::accept, {}};
 
+constexpr Outcome reject(std::string_view error) {
+    return {Verdict::reject, error};
+}
+
 Outcome reject_when(bool condition, std::string_view error) {
-    return condition ? Outcome{Verdict::reject, error} : NEXT;
+    return condition ? reject(error) : NEXT;
 }
 
 struct Rule {
@@ -33,21 +37,21 @@ struct Rule {
 
 // Tan and Cot are undefined at whole odd multiples of 90 degrees.
 Outcome tangent_rule(long double v, std::string_view name) {
-    if (name == "Cot" && v == 0) return reject_when(true, ERROR_TRIG_DIVISION);
+    if (name == "Cot" && v == 0) return reject(ERROR_TRIG_DIVISION);
     if (name == "Tan" && v == 0) return ACCEPT;
     long double whole;
     const long double fraction = std::modf(v, &whole);
     if (fraction != 0 && !(std::fabs(fraction) < WHOLE_TOLERANCE)) return ACCEPT;
     const int32_t degrees = value_to_int32(v);
     if (degrees % 90 != 0 || degrees % 180 == 0) return ACCEPT;
-    return reject_when(true, ERROR_UNDEFINED);
+    return reject(ERROR_UNDEFINED);
 }
 
 Outcome factorial_rule(long double v, std::string_view) {
     long double whole;
-    if (v > FACTORIAL_LIMIT) return reject_when(true, ERROR_OVERFLOW);
-    if (std::modf(v, &whole) != 0) return reject_when(true, ERROR_FRACTION_FACTORIAL);
-    return v < 0 ? reject_when(true, ERROR_NEGATIVE_FACTORIAL) : ACCEPT;
+    if (v > FACTORIAL_LIMIT) return reject(ERROR_OVERFLOW);
+    if (std::modf(v, &whole) != 0) return reject(ERROR_FRACTION_FACTORIAL);
+    return v < 0 ? reject(ERROR_NEGATIVE_FACTORIAL) : ACCEPT;
 }
 
 const Rule RULES[] = {
@@ -58,9 +62,7 @@ const Rule RULES[] = {
     {{"ln", "log"},
      [](long double v, std::string_view) { return reject_when(v == 0, ERROR_ZERO_ARGUMENT); }},
     {{"Cosec", ""},
-     [](long double v, std::string_view) {
-         return v == 0 ? reject_when(true, ERROR_TRIG_DIVISION) : ACCEPT;
-     }},
+     [](long double v, std::string_view) { return v == 0 ? reject(ERROR_TRIG_DIVISION) : ACCEPT; }},
     {{"Tan", "Cot"}, tangent_rule},
     {{"ASin", "ACos"},
      [](long double v, std::string_view) {

@@ -10,7 +10,9 @@ namespace textscreen {
 // Cell position: column in the low byte, row in the high byte, both from 0.
 using CellPos = uint16_t;
 
-constexpr CellPos cell_pos(int column, int row) { return CellPos(column + 256 * row); }
+constexpr CellPos cell_pos(int column, int row) {
+    return CellPos(column + 256 * row);
+}
 
 void text_video_init();
 void put_cell(CellPos position, uint8_t attribute, uint8_t character);

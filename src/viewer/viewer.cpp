@@ -1,12 +1,251 @@
 #include "viewer/viewer.h"
 
-#include <cstdio>
+#include <array>
+#include <string>
+
+#include "platform/console/console.h"
+#include "platform/machine/bios.h"
+#include "platform/machine/machine.h"
+#include "textscreen/textscreen.h"
+#include "viewer/document.h"
+#include "viewer/options.h"
+#include "viewer/page.h"
+#include "viewer/repeat.h"
+#include "viewer/screen.h"
+#include "viewer/viewer_mouse.h"
 
 namespace viewer {
 
-int tamo_main(int, char**) {
-    std::puts("Tamo v1.00 Manual Viewer");
-    return 0;
+namespace {
+
+enum Key : uint16_t {
+    KEY_UP = 0x4800,
+    KEY_DOWN = 0x5000,
+    KEY_PGUP = 0x4900,
+    KEY_PGDN = 0x5100,
+    KEY_CTRL_PGUP = 0x8400,
+    KEY_CTRL_PGDN = 0x7600,
+    KEY_LEFT = 0x4B00,
+    KEY_RIGHT = 0x4D00,
+    KEY_HOME = 0x4700,
+    KEY_END = 0x4F00,
+    KEY_SPACE = 0x3920,
+    KEY_F1 = 0x3B00,
+    KEY_ESC = 0x011B,
+};
+
+using MoveCommand = Move (*)(View&, const LineIndex&);
+
+struct MoveKey {
+    uint16_t key;
+    MoveCommand move;
+};
+
+constexpr std::array<MoveKey, 10> MOVE_KEYS{{
+    {KEY_UP, line_up},
+    {KEY_DOWN, line_down},
+    {KEY_PGUP, page_up},
+    {KEY_PGDN, page_down},
+    {KEY_CTRL_PGUP, to_start},
+    {KEY_CTRL_PGDN, to_end},
+    {KEY_LEFT, column_left},
+    {KEY_RIGHT, column_right},
+    {KEY_HOME, column_home},
+    {KEY_END, column_end},
+}};
+
+// The arrow cells of the bottom row in the driver's text coordinates, tested in
+// this order, edges included.
+struct ArrowCell {
+    int left, top, right, bottom;
+    uint16_t key;
+};
+
+constexpr std::array<ArrowCell, 4> ARROW_CELLS{{
+    {0, 190, 7, 200, KEY_LEFT},
+    {630, 190, 640, 200, KEY_RIGHT},
+    {7, 190, 15, 200, KEY_UP},
+    {620, 190, 630, 200, KEY_DOWN},
+}};
+
+constexpr int LEFT_BUTTON = 0, RIGHT_BUTTON = 1;
+constexpr int MOUSE_RATIO = 8, MOUSE_DOUBLE_SPEED = 32;
+constexpr int EXIT_NORMAL = 0;
+
+struct Session {
+    Document document;
+    Options options;
+    std::string name;
+    View view;
+    ViewerMouse mouse_driver;
+    bool mouse = false;
+    RepeatCounters repeat;
+};
+
+void print_failure(StartError error) {
+    pc::con_printf("%.*s\n", int(banner().size()), banner().data());
+    const std::string_view message = start_error_message(error);
+    pc::con_write(message);
+}
+
+void show_status(const Session& session) {
+    const LineIndex& lines = session.document.lines();
+    draw_status_line({session.name, session.view.top(), session.view.column, int64_t(lines.size()),
+                      complete_percent(session.view, lines)},
+                     session.mouse);
+}
+
+void draw_rows(const std::vector<std::string>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) write_text_row(int(i) + 1, rows[i]);
+}
+
+void show_move(const Session& session, const Move& move) {
+    const auto text = [&] { return line_text(session.document, move.line, session.view.column); };
+    switch (move.redraw) {
+        case Redraw::none:
+            break;
+        case Redraw::cleared_page:
+            clear_text_area();
+            [[fallthrough]];
+        case Redraw::page:
+            draw_rows(page_rows(session.document, session.view));
+            break;
+        case Redraw::line_at_top:
+            scroll_text_down(text());
+            break;
+        case Redraw::line_at_bottom:
+            scroll_text_up(text());
+            break;
+    }
+}
+
+// One command; false when it leaves the viewer.
+bool run_command(Session& session, uint16_t key) {
+    blank_arrows(session.mouse);
+    if (key == KEY_ESC) return false;
+    for (const MoveKey& entry : MOVE_KEYS) {
+        if (entry.key == key)
+            show_move(session, entry.move(session.view, session.document.lines()));
+    }
+    if (key == KEY_SPACE) {
+        if (const auto line = ask_line_number()) {
+            show_move(session, to_line(session.view, session.document.lines(), *line));
+        }
+    }
+    if (key == KEY_F1) show_help();
+    show_status(session);
+    return true;
+}
+
+void wait_left_release(ViewerMouse& mouse) {
+    while (mouse.releases(LEFT_BUTTON) == 0) pc::idle();
+}
+
+// Repeats an arrow's command while the left button stays down.
+void hold_arrow(Session& session, uint16_t key) {
+    const bool vertical = key == KEY_UP || key == KEY_DOWN;
+    while (session.mouse_driver.releases(LEFT_BUTTON) == 0) {
+        session.mouse_driver.hide();
+        run_command(session, key);
+        session.mouse_driver.show();
+        session.repeat.step();
+        const int wait = vertical ? session.repeat.delay_ms(session.options.repeat_delay_ms) : 0;
+        if (wait > 0) {
+            pc::delay(wait);
+        } else {
+            pc::idle();
+        }
+    }
+    session.repeat.reset();
+}
+
+const ArrowCell* arrow_pressed(const ViewerMouse& mouse) {
+    for (const ArrowCell& cell : ARROW_CELLS) {
+        if (mouse.in_area(cell.left, cell.top, cell.right, cell.bottom)) return &cell;
+    }
+    return nullptr;
+}
+
+// Waits for a key or a mouse action and carries it out; false when the viewer ends.
+bool next_command(Session& session) {
+    if (!session.mouse) return run_command(session, textscreen::key_wait());
+    session.mouse_driver.show();
+    for (;;) {
+        if (session.mouse_driver.presses(RIGHT_BUTTON)) {
+            session.mouse_driver.hide();
+            return false;
+        }
+        if (session.mouse_driver.presses(LEFT_BUTTON)) {
+            if (const ArrowCell* cell = arrow_pressed(session.mouse_driver)) {
+                hold_arrow(session, cell->key);
+            } else {
+                wait_left_release(session.mouse_driver);
+            }
+        }
+        if (pc::bios_key_ready()) {
+            const uint16_t key = textscreen::key_wait();
+            session.mouse_driver.hide();
+            return run_command(session, key);
+        }
+    }
+}
+
+void show_first_page(Session& session) {
+    show_status(session);
+    clear_text_area();
+    draw_rows(first_page_rows(session.document));
+}
+
+int leave(Session& session) {
+    session.mouse_driver.deactivate();
+    pc::window(1, 1, 80, 25);
+    pc::textattr(0x07);
+    pc::clrscr();
+    session.document.close();
+    pc::set_cursor_visible(true);
+    return EXIT_NORMAL;
+}
+
+int fail_for_memory() {
+    print_failure(StartError::memory);
+    pc::textattr(0x07);
+    pc::gotoxy(1, 24);
+    pc::set_cursor_visible(true);
+    return start_error_exit_code(StartError::memory);
+}
+
+}  // namespace
+
+int tamo_main(int argc, char** argv) {
+    pc::start_program("Tamo", argc, argv);
+    Session session;
+    const StartError error = parse_options(argc, argv, session.options);
+    if (error != StartError::none) {
+        print_failure(error);
+        return start_error_exit_code(error);
+    }
+    textscreen::text_video_init();
+    session.name = status_name(session.options.document);
+    if (!session.document.open(session.options.document)) {
+        print_failure(StartError::document);
+        return start_error_exit_code(StartError::document);
+    }
+
+    open_reading_box();
+    if (!session.document.index()) return fail_for_memory();
+    textscreen::close_box();
+
+    session.mouse = session.mouse_driver.present();
+    enter_text_area();
+    show_first_page(session);
+    session.mouse_driver.set_ratio(MOUSE_RATIO, MOUSE_RATIO);
+    session.mouse_driver.set_double_speed(MOUSE_DOUBLE_SPEED);
+    session.mouse_driver.activate();
+
+    do {
+        show_status(session);
+    } while (next_command(session));
+    return leave(session);
 }
 
 }  // namespace viewer

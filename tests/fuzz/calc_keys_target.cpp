@@ -40,6 +40,7 @@ void check_invariants(int key) {
     if (!text_fits(s.entry_text)) fail("entry text too long", key);
     if (!text_fits(s.shown_text)) fail("shown text too long", key);
     if (!text_fits(s.display)) fail("display text too long", key);
+    if (s.display.empty()) fail("display left empty", key);
     if (!text_fits(s.memory_m.text)) fail("memory M too long", key);
     for (const auto& memory : s.memories)
         if (!text_fits(memory.text)) fail("memory text too long", key);

@@ -19,7 +19,8 @@
 // Snapshot files: NAME.txt has 25 lines of 80 characters, CP437 shown as UTF-8,
 // trailing blanks kept; NAME.attr has 25 lines of 80 attributes, each two upper-case
 // hex digits with nothing between them ("1E1E07..."); NAME.png is the screen as
-// shown (text mode 640 x 400, 8 x 16 cells), 8-bit RGB.
+// shown (text mode 640 x 400, 8 x 16 cells), 8-bit RGB. The mouse pointer, when
+// shown, is in the picture only: the .txt and .attr files hold the cells as written.
 #pragma once
 
 #include <filesystem>
@@ -66,11 +67,14 @@ class RunResult {
     std::shared_ptr<const std::filesystem::path> dir_;  // removes the folder when last let go
 };
 
-// A program of the product (QUILLET_DIST_DIR/NAME), or any program by its path.
+// A program of the product (QUILLET_DIST_DIR/NAME), or any program by its path, such
+// as a test-only one: each tests/system/**/NAME_main.cpp is built as
+// QUILLET_TEST_PROGRAMS_DIR/NAME (platform/probe_main.cpp is the platform's probe).
 std::string program_path(const std::string& program);
 
-// Runs program with the script text (see DESIGN: key, text, move, down, up, click,
-// wait, snap) and waits for it to end.
+// Runs program with the script text (a line each: key NAME, text STRING, move X Y,
+// down left|right, up left|right, click X Y [left|right], wait MS, snap NAME, and
+// "#" comments) and waits for it to end.
 RunResult run_program(const std::string& program, const std::string& script,
                       const Options& options = {});
 

@@ -11,7 +11,7 @@ namespace pc {
 struct Machine;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Shows the display if it changed since the last present (at most ~60 a second).
     virtual void present(Machine& machine) = 0;
@@ -27,9 +27,15 @@ public:
     // Around a child program: give the screen away and take it back.
     virtual void suspend(Machine& machine) = 0;
     virtual void resume(Machine& machine) = 0;
+    // Whether graphics modes can be shown at all (a terminal shows only text).
+    virtual bool shows_graphics() const { return true; }
     // Desktop clipboard; empty where there is none.
     virtual void set_clipboard(const std::string& text) { (void)text; }
     virtual std::string clipboard() { return {}; }
+    // The program leaves its text on the screen on purpose (usage text, a failed check):
+    // on a terminal, after leaving the alternate screen at shutdown, the text screen's
+    // rows down to the cursor are printed as plain lines so they stay visible.
+    virtual void keep_text_on_exit(Machine& machine) { (void)machine; }
     // Last chance before the process ends: restore the terminal, close the window.
     virtual void shutdown(Machine& machine) = 0;
 };

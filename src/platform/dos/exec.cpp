@@ -17,8 +17,8 @@ namespace pc {
 
 namespace {
 
-void trace_exec(const std::string& host_program, const std::vector<std::string>& args) {
-    std::string line = "exec " + trace_quote(host_program);
+void trace_exec(const std::vector<std::string>& args) {
+    std::string line = "exec";
     for (const std::string& arg : args) line += " " + trace_quote(arg);
     trace(line);
 }
@@ -36,20 +36,19 @@ int wait_for(pid_t child) {
 
 int dos_exec(const std::string& host_program, const std::vector<std::string>& args,
              std::string& error_message) {
-    trace_exec(host_program, args);
+    trace_exec(args);
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(host_program.c_str()));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
     Machine& m = machine();
     std::fflush(stdout);  // what the parent printed comes before the child's output
-    m.backend->suspend(m);
+    backend().suspend(m);
     pid_t child = 0;
     int failed = posix_spawnp(&child, host_program.c_str(), nullptr, nullptr, argv.data(), environ);
     int code = failed ? -1 : wait_for(child);
     if (code < 0) error_message = std::strerror(failed ? failed : errno);
-    m.backend->resume(m);
+    backend().resume(m);
     return code;
 }
 

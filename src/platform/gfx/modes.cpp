@@ -82,7 +82,7 @@ int registerbgifont(int font) {
 }
 
 void detectgraph(int& driver, int& mode) {
-    switch (pc::machine().overrides.adapter.value_or(pc::Adapter::vga)) {
+    switch (pc::installed_adapter()) {
         case pc::Adapter::vga:
             driver = VGA, mode = VGAHI;
             break;
@@ -102,7 +102,7 @@ void initgraph(int& driver, int& mode, const char* /*path: nothing is loaded fro
     if (driver == DETECT) {
         detectgraph(driver, mode);
         if (driver < 0) return;
-    } else if (pc::machine().overrides.adapter == pc::Adapter::none) {
+    } else if (pc::installed_adapter() == pc::Adapter::none) {
         driver = fail(grNotDetected);
         return;
     }

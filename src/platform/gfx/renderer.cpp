@@ -54,6 +54,7 @@ void fill_rect(PixelRect rect, int colour) {
     PixelRect clip = clip_rect();
     rect = {std::max(rect.left, clip.left), std::max(rect.top, clip.top),
             std::min(rect.right, clip.right), std::min(rect.bottom, clip.bottom)};
+    if (rect.left > rect.right) return;
     pc::Display& display = screen();
     for (int y = rect.top; y <= rect.bottom; ++y) {
         auto row = display.pixels.begin() + std::ptrdiff_t(y) * display.width;
@@ -62,11 +63,16 @@ void fill_rect(PixelRect rect, int colour) {
 }
 
 void raster_line(int x1, int y1, int x2, int y2, int colour, unsigned pattern) {
+    PixelRect clip = clip_rect();
+    pc::Display& display = screen();
+    uint8_t value = uint8_t(colour & max_colour());
     int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int error = dx + dy;
     for (int step = 0;; ++step) {
-        if (pattern & (0x8000u >> (step & 15))) plot(x1, y1, colour);
+        if ((pattern & (0x8000u >> (step & 15))) && x1 >= clip.left && x1 <= clip.right &&
+            y1 >= clip.top && y1 <= clip.bottom)
+            display.pixels[std::size_t(y1) * display.width + x1] = value;
         if (x1 == x2 && y1 == y2) break;
         int twice = 2 * error;
         if (twice >= dy) {

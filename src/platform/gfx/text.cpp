@@ -151,15 +151,6 @@ int justified(int at, int extent, int justification, int far_end) {
     return justification == far_end ? at - extent : at;
 }
 
-void trace_text(const TextBox& box, std::string_view text) {
-    if (!pc::tracing()) return;
-    const Renderer& r = renderer();
-    char head[96];
-    std::snprintf(head, sizeof head, "text %d %d %d %d %d %d ", box.left, box.top, r.text.font,
-                  r.text.charsize, r.text.direction, r.colour);
-    pc::trace(head + pc::trace_quote(text));
-}
-
 }  // namespace
 
 TextBox text_box(int x, int y, std::string_view text) {
@@ -170,6 +161,14 @@ TextBox text_box(int x, int y, std::string_view text) {
     int width = vertical ? across : along, height = vertical ? along : across;
     return {justified(screen_x(x), width, t.horiz, RIGHT_TEXT),
             justified(screen_y(y), height, t.vert, BOTTOM_TEXT), width, height};
+}
+
+std::string text_trace_line(const TextBox& box, std::string_view text) {
+    const Renderer& r = renderer();
+    char head[96];
+    std::snprintf(head, sizeof head, "text %d %d %d %d %d %d ", box.left, box.top, r.text.font,
+                  r.text.charsize, r.text.direction, r.colour);
+    return head + pc::trace_quote(text);
 }
 
 void settextstyle(int font, int direction, int charsize) {
@@ -202,7 +201,7 @@ void gettextsettings(textsettingstype& settings) {
 
 void outtextxy(int x, int y, std::string_view text) {
     TextBox box = text_box(x, y, text);
-    trace_text(box, text);
+    if (pc::tracing()) pc::trace(text_trace_line(box, text));
     Placement place{box, renderer().text.direction == VERT_DIR};
     Metrics m = metrics();
     if (m.face)

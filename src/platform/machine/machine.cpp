@@ -51,7 +51,9 @@ Machine* build_machine() {
     instance = m;
     apply_overrides(*m);
     check_scale();
-    m->backend = make_backend(m->program_name);
+    // Objects built before the entry (the mouse) reach the machine before the program
+    // has named itself; its backend then waits for start_program.
+    if (!m->program_name.empty()) m->backend = make_backend(m->program_name);
     return m;
 }
 
@@ -87,10 +89,23 @@ Machine& machine() {
     return instance ? *instance : *build_machine();
 }
 
+Adapter installed_adapter() {
+    const std::optional<Adapter>& adapter = machine().overrides.adapter;
+    if (adapter) return *adapter;
+    return backend().shows_graphics() ? Adapter::vga : Adapter::none;
+}
+
+Backend& backend() {
+    Machine& m = machine();
+    if (!m.backend) m.backend = make_backend(m.program_name);
+    return *m.backend;
+}
+
 void start_program(const std::string& name, int, char**) {
     pending_program_name = name;
     if (instance) instance->program_name = name;
-    machine();
+    Machine& m = machine();
+    if (!m.backend) m.backend = make_backend(name);
     if (!exit_hook_registered) {
         // on_exit, unlike atexit, hands the hook the exit code.
         on_exit(exit_hook, nullptr);
@@ -109,25 +124,25 @@ void terminate(int code) {
 
 void idle() {
     Machine& m = machine();
-    m.backend->present(m);
-    m.backend->wait_events(m, IDLE_WAIT_MS);
+    backend().present(m);
+    backend().wait_events(m, IDLE_WAIT_MS);
 }
 
 uint64_t now_ms() {
     Machine& m = machine();
-    m.clock_ms = m.backend->now_ms();
+    m.clock_ms = backend().now_ms();
     return m.clock_ms;
 }
 
 void delay(int ms) {
     Machine& m = machine();
-    if (ms > 0) m.backend->sleep(m, ms);
+    if (ms > 0) backend().sleep(m, ms);
 }
 
 void beep(int hz, int ms) {
     Machine& m = machine();
     trace("beep " + std::to_string(hz) + " " + std::to_string(ms));
-    if (ms > 0) m.backend->tone(m, hz, ms);
+    if (ms > 0) backend().tone(m, hz, ms);
 }
 
 }  // namespace pc

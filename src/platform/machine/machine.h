@@ -52,7 +52,9 @@ struct Display {
     void touch() { ++generation; }
     uint16_t& cell(int column, int row) { return cells[row * TEXT_COLUMNS + column]; }
     // The DAC colour a pixel value is shown in.
-    Rgb6 colour_of(uint8_t pixel) const { return dac[direct_colour ? pixel : palette[pixel & 15]]; }
+    Rgb6 colour_of(uint8_t pixel) const {
+        return dac[direct_colour ? pixel : palette[pixel & 15]];
+    }
 };
 
 // Sets the 80 x 25 colour text mode: cleared to blanks in attribute 07h, cursor home,
@@ -165,6 +167,8 @@ struct Machine {
 // The process-wide machine. The first call chooses the backend from QUILLET_VIDEO
 // (and the program's default) and reads the other QUILLET_* variables.
 Machine& machine();
+// The machine's backend, built on first use when no program entry named itself.
+Backend& backend();
 
 // The first call of each program entry: names the program ("quillet", "Tamo",
 // "install"), which chooses its default backend and names its exit snapshot, and
@@ -175,6 +179,10 @@ void start_program(const std::string& name, int argc, char** argv);
 
 // A malformed QUILLET_* value or test script: one line on standard error, exit code 125.
 [[noreturn]] void fail_configuration(const std::string& message);
+
+// The display adapter the probes find: the override, else a VGA wherever the backend
+// can show graphics and none on a terminal.
+Adapter installed_adapter();
 
 // Backend side: feeds a keystroke through the intercept into the BIOS buffer.
 void post_key(const KeyStroke& key);

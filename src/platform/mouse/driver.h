@@ -1,5 +1,7 @@
 // The interrupt 33h mouse driver, one call per driver function. Every call does
-// nothing (and answers 0) when no driver is installed.
+// nothing (and answers 0) when no driver is installed. Polls that find nothing new
+// (functions 03h with the same answer as last time, 05h and 06h with a count of 0)
+// let the machine idle, so that a loop polling only the mouse never spins.
 #pragma once
 
 #include <array>

@@ -159,6 +159,7 @@ TEST(HeadlessTest, MalformedEnvironmentStopsWith125) {
         {"QUILLET_VIDEO", "vga"},
         {"QUILLET_SCALE", "5"},
         {"QUILLET_SCRIPT", "/nonexistent/script"},
+        {"QUILLET_SNAPSHOTS", "/nonexistent/folder"},
     };
     for (const auto& setting : cases) {
         RunResult run = probe("", {"print:never"}, {setting});

@@ -67,7 +67,7 @@ void graphics_screen() {
 // Runs "exec PROGRAM ARG... --" starting at args[at]; returns the index after it.
 std::size_t run_child(const std::vector<std::string>& args, std::size_t at) {
     std::string program = args.at(at + 1);
-    std::vector<std::string> child_args;
+    std::vector<std::string> child_args = {program};
     for (at += 2; at < args.size() && args[at] != "--"; ++at) child_args.push_back(args[at]);
     std::string error;
     int code = pc::dos_exec(program, child_args, error);

@@ -54,6 +54,7 @@ constexpr const char* NEGATIVE_FACTORIAL = "ERROR 6 :Can't Calculate n! Of A Neg
 const KeyCase CASES[] = {
     // Typing.
     {"0 0 7", "7"},
+    {"1 D 2", "12"},  // the letter digits type only in HEX
     {"1.50 +/-", "-1.50"},
     {"1.50 +/- 3 =", "-1.503"},
     {"1 . . 5", "1.5"},

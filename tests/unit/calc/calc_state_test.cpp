@@ -80,6 +80,15 @@ TEST_F(CalcStateTest, RandGivesAWholeNumberBelowItsLimit) {
     }
 }
 
+TEST_F(CalcStateTest, RandTakesItsLimitAs16Bits) {
+    for (unsigned seed = 1; seed < 50; ++seed) {
+        calc::state.random_seed = seed;
+        press("CA 40000 Rand");  // -25536 as a 16-bit number
+        EXPECT_LE(state.last_result, 0);
+        EXPECT_GT(state.last_result, -25536);
+    }
+}
+
 int prompt_x = 0;
 
 TEST_F(CalcStateTest, RandWithEmptyEntryAsksForTheLimit) {

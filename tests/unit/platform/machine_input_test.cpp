@@ -70,6 +70,17 @@ TEST_F(KeyboardTest, FullBufferDropsTheKeyWithABeep) {
     EXPECT_GT(now_ms(), before);  // the beep took clock time
 }
 
+TEST_F(KeyboardTest, PollsOfAnEmptyBufferIdle) {
+    int& idles = testing_support::quiet_backend().idles;
+    EXPECT_FALSE(bios_key_ready());
+    EXPECT_EQ(bios_peek_key(), 0);
+    EXPECT_EQ(idles, 2);
+    post_key(stroke_for_char('k'));
+    EXPECT_TRUE(bios_key_ready());
+    EXPECT_EQ(bios_peek_key(), 0x256B);
+    EXPECT_EQ(idles, 2);
+}
+
 TEST_F(KeyboardTest, ConsoleInputSplitsExtendedKeys) {
     post_key(*stroke_from_name("F1"));
     post_key(*stroke_from_name("x"));

@@ -62,6 +62,23 @@ TEST_F(MouseDriverTest, ChangesStayUnseenUntilTheProgramLooks) {
     EXPECT_FALSE(m.mouse.change_unseen[1]);
 }
 
+TEST_F(MouseDriverTest, PollsThatFindNothingLetTheMachineIdle) {
+    int& idles = testing_support::quiet_backend().idles;
+    mouse_state(buttons, x, y);
+    EXPECT_EQ(idles, 0);  // a first answer is news
+    mouse_state(buttons, x, y);
+    EXPECT_EQ(idles, 1);
+    post_mouse_move(5, 5);
+    mouse_state(buttons, x, y);
+    EXPECT_EQ(idles, 1);
+    EXPECT_EQ(mouse_presses(0, buttons, x, y), 0);
+    EXPECT_EQ(mouse_releases(1, buttons, x, y), 0);
+    EXPECT_EQ(idles, 3);
+    post_mouse_button(0, true);
+    EXPECT_EQ(mouse_presses(0, buttons, x, y), 1);
+    EXPECT_EQ(idles, 3);
+}
+
 TEST_F(MouseDriverTest, PointerStaysInsideItsRanges) {
     mouse_set_x_range(600, 10);  // given in either order
     mouse_set_y_range(20, 30);

@@ -3,6 +3,7 @@
 #include "platform/backend/headless/headless_backend.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,10 @@ namespace pc {
 
 namespace {
 
+// The next event (or snapshot) comes only after this many idle polls in a row since
+// the last one: a program that polls several things per pass of its loop has then
+// finished with what came before, and not merely looked at it.
+constexpr int SETTLE_IDLES = 8;
 // After this many idle polls in a row the next event comes even though the program
 // has not taken the last one, so that no script can hang.
 constexpr int SAFETY_IDLES = 200;
@@ -61,12 +66,19 @@ class HeadlessBackend : public Backend {
         if (auto fd = script_descriptor()) script_.emplace(*fd);
         std::string directory = environment("QUILLET_SNAPSHOTS");
         snapshot_directory_ = directory.empty() ? "." : directory;
+        struct stat info;
+        if (automated_ &&
+            (stat(snapshot_directory_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))) {
+            fail_configuration("QUILLET_SNAPSHOTS: " + snapshot_directory_ + " is not a folder");
+        }
     }
 
     void present(Machine&) override {}
 
     void wait_events(Machine& m, int) override {
-        if (!program_took_input(m) && ++blocked_idles_ < SAFETY_IDLES) return;
+        ++blocked_idles_;
+        if (blocked_idles_ < SETTLE_IDLES) return;
+        if (!program_took_input(m) && blocked_idles_ < SAFETY_IDLES) return;
         blocked_idles_ = 0;
         for (;;) {
             if (pending_.empty() && !read_line()) script_ended();

@@ -1,7 +1,166 @@
 #include "platform/backend/tty/tty_backend.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "platform/backend/tty/input_decoder.h"
+#include "platform/backend/tty/terminal.h"
+#include "platform/backend/tty/text_renderer.h"
+#include "platform/machine/machine.h"
+
 namespace pc {
 
-std::unique_ptr<Backend> make_tty_backend(const std::string&) { return nullptr; }
+namespace {
+
+constexpr int FRAME_MS = 16;
+// How long the rest of an escape sequence may take before a lone ESC is the Esc key.
+constexpr int ESCAPE_WAIT_MS = 30;
+constexpr uint8_t MODIFIER_FLAGS = SHIFT_LEFT | SHIFT_RIGHT | SHIFT_CTRL | SHIFT_ALT;
+
+uint64_t monotonic_ms() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void deliver(Machine& machine, const tty::InputEvent& event) {
+    switch (event.kind) {
+        case tty::InputEvent::Kind::key: {
+            // A terminal reports no key releases: the modifiers are held for this key only.
+            uint8_t& flags = machine.keyboard.shift_flags;
+            flags = uint8_t((flags & ~MODIFIER_FLAGS) | (event.key.shift_flags & MODIFIER_FLAGS));
+            post_key(event.key);
+            flags &= uint8_t(~MODIFIER_FLAGS);
+            break;
+        }
+        case tty::InputEvent::Kind::mouse_move:
+            post_mouse_move(event.x, event.y);
+            break;
+        case tty::InputEvent::Kind::mouse_button:
+            post_mouse_button(event.button, event.down);
+            break;
+    }
+}
+
+class TtyBackend final : public Backend {
+  public:
+    ~TtyBackend() override { finish(); }
+
+    void present(Machine& machine) override {
+        machine_ = &machine;
+        if (tty::take_terminal_resized()) {
+            renderer_.invalidate();
+            tty::write_terminal("\x1b[0m\x1b[2J");
+            presented_ = machine.display.generation - 1;
+        }
+        if (!tty::terminal_entered() || machine.display.mode != VideoMode::text) return;
+        if (machine.display.generation == presented_) return;
+        uint64_t now = monotonic_ms();
+        if (now < last_present_ + FRAME_MS) return;  // the next wait wakes for it
+        tty::TerminalSize size = tty::terminal_size();
+        tty::write_terminal(renderer_.update(machine.display, size.columns, size.rows));
+        presented_ = machine.display.generation;
+        last_present_ = now;
+    }
+
+    void wait_events(Machine& machine, int timeout_ms) override {
+        present(machine);
+        bool frame_due = machine.display.generation != presented_;
+        if (frame_due) timeout_ms = std::min(timeout_ms, FRAME_MS);
+        if (!input_open_ || !tty::terminal_entered()) {
+            poll(nullptr, 0, std::max(timeout_ms, 0));
+            return;
+        }
+        if (!read_input(timeout_ms)) return;
+        while (decoder_.pending() && read_input(ESCAPE_WAIT_MS)) {
+        }
+        decoder_.flush(events_);
+        for (const tty::InputEvent& event : events_) deliver(machine, event);
+        events_.clear();
+    }
+
+    void sleep(Machine& machine, int ms) override {
+        uint64_t deadline = monotonic_ms() + uint64_t(std::max(ms, 0));
+        for (uint64_t now = monotonic_ms(); now < deadline; now = monotonic_ms()) {
+            wait_events(machine, int(deadline - now));
+        }
+    }
+
+    void tone(Machine& machine, int hz, int ms) override {
+        if (hz > 0) tty::write_terminal("\a");
+        sleep(machine, ms);
+    }
+
+    uint64_t now_ms() override { return monotonic_ms(); }
+    bool shows_graphics() const override { return false; }
+
+    void suspend(Machine& machine) override {
+        machine_ = &machine;
+        tty::leave_terminal();
+    }
+
+    void resume(Machine& machine) override {
+        tty::enter_terminal();
+        renderer_.invalidate();
+        presented_ = machine.display.generation - 1;
+        last_present_ = 0;
+        present(machine);
+    }
+
+    void keep_text_on_exit(Machine& machine) override {
+        machine_ = &machine;
+        keep_text_ = true;
+    }
+
+    void shutdown(Machine& machine) override {
+        machine_ = &machine;
+        finish();
+    }
+
+  private:
+    // Waits up to timeout_ms for bytes and decodes them; false when none came.
+    bool read_input(int timeout_ms) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (poll(&input, 1, std::max(timeout_ms, 0)) <= 0) return false;
+        char bytes[4096];
+        ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+        if (count <= 0) {
+            if (count == 0) input_open_ = false;  // the terminal is gone: wait by the clock
+            return false;
+        }
+        decoder_.feed(std::string_view(bytes, size_t(count)), events_);
+        return true;
+    }
+
+    void finish() {
+        if (finished_) return;
+        finished_ = true;
+        bool was_shown = tty::terminal_entered();
+        tty::leave_terminal();
+        if (was_shown && keep_text_ && machine_) {
+            tty::write_terminal(tty::plain_lines_to_cursor(machine_->display));
+        }
+    }
+
+    Machine* machine_ = nullptr;
+    tty::TextRenderer renderer_;
+    tty::InputDecoder decoder_;
+    std::vector<tty::InputEvent> events_;
+    uint64_t presented_ = ~uint64_t(0);
+    uint64_t last_present_ = 0;
+    bool input_open_ = true;
+    bool keep_text_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_tty_backend(const std::string&) {
+    if (!tty::enter_terminal()) return nullptr;
+    return std::make_unique<TtyBackend>();
+}
 
 }  // namespace pc

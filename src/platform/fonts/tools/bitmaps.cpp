@@ -96,18 +96,6 @@ int hex_digit(char c) {
     throw std::runtime_error("bad hex digit");
 }
 
-// Stand-ins for characters a font may show under another code point.
-char32_t stand_in(char32_t c) {
-    switch (c) {
-        case U'►':
-            return U'▶';
-        case U'◄':
-            return U'◀';
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 BitmapFont read_psf(const std::string& path) {
@@ -118,8 +106,8 @@ BitmapFont read_psf(const std::string& path) {
     BitmapFont font;
     for (std::size_t g = 0; g < layout.count; ++g) {
         auto rows = data.begin() + layout.glyphs_at + g * layout.height;
-        for (char32_t c : table[g])
-            font.emplace(c, std::vector<uint8_t>(rows, rows + layout.height));
+        if (!table[g].empty())
+            font.emplace(table[g].front(), std::vector<uint8_t>(rows, rows + layout.height));
     }
     return font;
 }
@@ -149,11 +137,9 @@ std::vector<uint8_t> cp437_table(const std::vector<const BitmapFont*>& sources, 
         char32_t c = pc::cp437_to_unicode(uint8_t(code));
         const std::vector<uint8_t>* found = nullptr;
         for (const BitmapFont* source : sources) {
-            for (char32_t candidate : {c, stand_in(c)}) {
-                auto it = source->find(candidate);
-                if (!found && candidate && it != source->end() && int(it->second.size()) == height)
-                    found = &it->second;
-            }
+            auto it = source->find(c);
+            if (!found && it != source->end() && int(it->second.size()) == height)
+                found = &it->second;
         }
         if (found)
             std::memcpy(&table[code * height], found->data(), height);
@@ -167,13 +153,24 @@ std::vector<uint8_t> cp437_table(const std::vector<const BitmapFont*>& sources, 
 
 const BitmapFont& own_8x8_glyphs() {
     static const BitmapFont own = {
-        {U'₧', {0xF0, 0x88, 0x88, 0xF4, 0x8E, 0x84, 0x85, 0x82}},
-        {U'⌐', {0x00, 0x00, 0x00, 0xFC, 0xC0, 0xC0, 0x00, 0x00}},
-        {U'∞', {0x00, 0x00, 0x6C, 0x92, 0x92, 0x6C, 0x00, 0x00}},
-        {U'∩', {0x00, 0x3C, 0x66, 0x66, 0x66, 0x66, 0x66, 0x00}},
-        {U'≡', {0x00, 0x7E, 0x00, 0x7E, 0x00, 0x7E, 0x00, 0x00}},
+        {U'►', {0x80, 0xE0, 0xF8, 0xFE, 0xF8, 0xE0, 0x80, 0x00}},
+        {U'◄', {0x02, 0x0E, 0x3E, 0xFE, 0x3E, 0x0E, 0x02, 0x00}},
     };
     return own;
+}
+
+BitmapFont folded_to_8_rows(const BitmapFont& font) {
+    // Source rows of each of the 8: the middle three one to one, the rest merged.
+    constexpr int FIRST[9] = {0, 2, 4, 6, 7, 8, 9, 12, 16};
+    BitmapFont folded;
+    for (const auto& [c, rows] : font) {
+        if (rows.size() != 16) continue;
+        std::vector<uint8_t> out(8);
+        for (int r = 0; r < 8; ++r)
+            for (int s = FIRST[r]; s < FIRST[r + 1]; ++s) out[r] |= rows[s];
+        folded.emplace(c, out);
+    }
+    return folded;
 }
 
 }  // namespace fontgen

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/fonts/fonts.h"
+
 namespace fontgen {
 
 namespace {
@@ -17,7 +19,7 @@ int rounded_div(int value, int den) {
     return value >= 0 ? (2 * value + den) / (2 * den) : -((-2 * value + den) / (2 * den));
 }
 
-constexpr int CAP_MIDDLE_TWICE = -24 + 18;  // CAP_TOP + BASELINE
+constexpr int CAP_MIDDLE_TWICE = fonts::CAP_TOP + fonts::BASELINE;
 
 }  // namespace
 

@@ -1,7 +1,11 @@
 #include "stroke_font.h"
 
+#include <algorithm>
+#include <climits>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/fonts/fonts.h"
 
 namespace fontgen {
 
@@ -10,12 +14,12 @@ namespace {
 // Half units: the line box runs from the capital height to the descenders, the cell
 // of the line-drawing characters fills it.
 constexpr int HALF = 2;
-constexpr int LINE_TOP = -12 * HALF, LINE_BOTTOM = 16 * HALF;
+constexpr int LINE_TOP = fonts::CAP_TOP, LINE_BOTTOM = fonts::DESCENT_BOTTOM;
 constexpr int CELL_HALF_WIDTH = 8 * HALF;
-constexpr int CAP_TOP = -12 * HALF;
 constexpr int CAPITAL_ACCENT_RAISE = -7 * HALF;  // accents sit above capitals
 constexpr int SMALL_NUM = 3, SMALL_DEN = 5;      // superscripts and fraction digits
 constexpr int LOWERCASE_RAISE = -4 * HALF;       // a superscript letter's extra lift
+constexpr int SIDE_BEARING = 3 * HALF;
 
 struct OwnShape {
     uint8_t code;
@@ -184,7 +188,20 @@ class Builder {
     static Glyph from(const std::vector<Glyph>& font, char c) {
         std::size_t index = uint8_t(c) - 0x20;
         if (index >= font.size()) throw std::runtime_error("font lacks a glyph");
-        return font[index];
+        return with_advance(font[index]);
+    }
+
+    // A few Hershey glyphs carry no advance (roman triplex J): they get their strokes'
+    // extent and a bearing on each side.
+    static Glyph with_advance(Glyph glyph) {
+        if (glyph.width() > 0 || glyph.empty()) return glyph;
+        glyph.left = INT_MAX, glyph.right = INT_MIN;
+        for (const Stroke& s : glyph.strokes)
+            for (const Point& p : s.points)
+                glyph.left = std::min(glyph.left, p.x), glyph.right = std::max(glyph.right, p.x);
+        glyph.left -= SIDE_BEARING;
+        glyph.right += SIDE_BEARING;
+        return glyph;
     }
     Glyph ascii(char c) const { return from(latin_, c); }
 
@@ -203,7 +220,7 @@ class Builder {
     }
 
     Glyph small(char c, int dx, int dy) const {
-        Glyph glyph = scaled(ascii(c), SMALL_NUM, SMALL_DEN, CAP_TOP);
+        Glyph glyph = scaled(ascii(c), SMALL_NUM, SMALL_DEN, fonts::CAP_TOP);
         return translated(glyph, dx, dy + (c >= 'a' && c <= 'z' ? LOWERCASE_RAISE : 0));
     }
 

@@ -1,0 +1,7 @@
+#include "calc/state.h"
+
+namespace calc {
+
+CalcState state;
+
+}  // namespace calc

@@ -1,0 +1,126 @@
+#include "platform/backend/tty/terminal.h"
+
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace pc::tty {
+
+namespace {
+
+// Alternate screen, cleared; button and drag reports in the SGR form.
+constexpr std::string_view ENTER = "\x1b[?1049h\x1b[0m\x1b[2J\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view RESTORE = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?25h\x1b[?1049l";
+
+constexpr std::array<int, 10> ENDING_SIGNALS = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                                SIGABRT, SIGBUS, SIGFPE, SIGILL,  SIGPIPE};
+
+// Shared with the signal handlers, so plain data.
+struct State {
+    termios saved{};
+    volatile sig_atomic_t entered = 0;
+    bool handlers_installed = false;
+    std::array<struct sigaction, ENDING_SIGNALS.size()> previous{};
+};
+State state;
+std::atomic<bool> resized{false};
+
+void write_all(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        data += written;
+        size -= size_t(written);
+    }
+}
+
+// Async-signal-safe.
+void restore_now() {
+    if (!state.entered) return;
+    state.entered = 0;
+    write_all(STDOUT_FILENO, RESTORE.data(), RESTORE.size());
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &state.saved);
+}
+
+void on_ending_signal(int signal_number) {
+    int saved_errno = errno;
+    restore_now();
+    for (size_t i = 0; i < ENDING_SIGNALS.size(); ++i) {
+        if (ENDING_SIGNALS[i] == signal_number)
+            sigaction(signal_number, &state.previous[i], nullptr);
+    }
+    errno = saved_errno;
+    raise(signal_number);
+}
+
+void on_resize(int) {
+    resized = true;
+}
+
+void install_handlers() {
+    if (state.handlers_installed) return;
+    state.handlers_installed = true;
+    struct sigaction action {};
+    action.sa_handler = on_ending_signal;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < ENDING_SIGNALS.size(); ++i) {
+        sigaction(ENDING_SIGNALS[i], &action, &state.previous[i]);
+    }
+    struct sigaction resize {};
+    resize.sa_handler = on_resize;
+    sigemptyset(&resize.sa_mask);
+    sigaction(SIGWINCH, &resize, nullptr);
+    std::atexit(restore_now);
+}
+
+}  // namespace
+
+bool enter_terminal() {
+    if (state.entered) return true;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+    if (tcgetattr(STDIN_FILENO, &state.saved) != 0) return false;
+    termios raw = state.saved;
+    raw.c_iflag &= ~tcflag_t(ICRNL | INLCR | IGNCR | IXON | ISTRIP | BRKINT);
+    raw.c_lflag &= ~tcflag_t(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    install_handlers();
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
+    state.entered = 1;
+    write_terminal(ENTER);
+    return true;
+}
+
+void leave_terminal() {
+    restore_now();
+}
+
+bool terminal_entered() {
+    return state.entered;
+}
+
+void write_terminal(std::string_view text) {
+    write_all(STDOUT_FILENO, text.data(), text.size());
+}
+
+TerminalSize terminal_size() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+        return {};
+    }
+    return {size.ws_col, size.ws_row};
+}
+
+bool take_terminal_resized() {
+    return resized.exchange(false);
+}
+
+}  // namespace pc::tty

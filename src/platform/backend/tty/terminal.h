@@ -1,0 +1,29 @@
+// The user's terminal while a program runs on it: raw keyboard bytes (no echo, no
+// line editing, no signals from Ctrl+C), the alternate screen, mouse reports. Every
+// way out puts it back: leave(), normal exit, and the signals that end a process
+// (restored with async-signal-safe writes and tcsetattr, then re-raised).
+#pragma once
+
+#include <string_view>
+
+namespace pc::tty {
+
+struct TerminalSize {
+    int columns = 80;
+    int rows = 25;
+};
+
+// Switches standard input and output (both terminals) into the running state.
+// False when they are not terminals.
+bool enter_terminal();
+// Puts the terminal back as it was before enter_terminal; does nothing when it is not
+// entered.
+void leave_terminal();
+bool terminal_entered();
+// Writes all of the text to the terminal.
+void write_terminal(std::string_view text);
+TerminalSize terminal_size();
+// True once after the terminal was resized.
+bool take_terminal_resized();
+
+}  // namespace pc::tty

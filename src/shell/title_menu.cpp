@@ -1,0 +1,197 @@
+#include "shell/title_menu.h"
+
+#include <array>
+#include <string_view>
+
+#include "calc/calculator.h"
+#include "platform/gfx/graphics.h"
+#include "platform/machine/bios.h"
+#include "shell/break_handler.h"
+#include "shell/launch.h"
+#include "ui/input.h"
+#include "ui/pointer_shapes.h"
+#include "ui/widgets.h"
+
+namespace shell {
+
+namespace {
+
+struct MenuButton {
+    int left, top, right, bottom;
+    std::string_view label;
+    uint8_t colour;
+};
+
+constexpr MenuButton CALCULATOR = {150, 70, 490, 120, "Calculator & Others", 0xCB};
+constexpr MenuButton HELP = {280, 140, 360, 180, "Help", 0x2B};
+constexpr MenuButton EXIT = {280, 200, 360, 240, "Exit", 0x5B};
+
+constexpr uint16_t KEY_F1 = 0x3B00;
+constexpr uint16_t KEY_ALT_X = 0x2D00;
+
+struct AboutLine {
+    std::string_view text;
+    int colour;
+};
+
+constexpr std::array<AboutLine, 4> ABOUT_LINES = {{
+    {"                  ABOUT", 2},
+    {"    Scientific Calculator version 1.00.", 12},
+    {"    Arithmetic, bases, fractions, constants,", 9},
+    {"    graphs and the periodic table.", 9},
+}};
+
+void draw_menu_button(const MenuButton& b) {
+    ui::draw_button(b.left, b.top, b.right, b.bottom, 0, b.label, b.colour, 0);
+}
+
+bool pressed(const MenuButton& b) {
+    return ui::press_button(b.left, b.top, b.right, b.bottom, b.label, b.colour, 0) == 1;
+}
+
+void run_calculator_from_menu() {
+    ui::mouse.hide();
+    calc::calculator();
+    ui::mouse.set_shape(ui::POINTER_SMILE);
+    draw_title_screen();
+    ui::mouse.show();
+}
+
+void run_manual_from_menu() {
+    ui::mouse.hide();
+    launch_manual();
+    draw_title_screen();
+    ui::mouse.show();
+}
+
+void show_about() {
+    ui::mouse.hide();
+    about_box();
+    ui::mouse.show();
+}
+
+// The pointer frowns over Exit and smiles elsewhere; each change is made once.
+void update_hover_shape() {
+    bool over_exit = ui::mouse.in_area(EXIT.left, EXIT.top, EXIT.right, EXIT.bottom);
+    int shape = ui::mouse.shape();
+    if (over_exit && shape == ui::POINTER_SMILE) ui::mouse.set_shape(ui::POINTER_FROWN);
+    if (!over_exit && shape == ui::POINTER_FROWN) ui::mouse.set_shape(ui::POINTER_SMILE);
+}
+
+enum class MenuAction { none, leave };
+
+MenuAction handle_left_press() {
+    if (ui::mouse.in_area(80, 3, 560, 65)) {
+        ui::wait_for_release(0);
+        show_about();
+        return MenuAction::none;
+    }
+    if (pressed(CALCULATOR)) {
+        run_calculator_from_menu();
+        return MenuAction::none;
+    }
+    if (ui::button_grabbed) return MenuAction::none;
+    if (pressed(HELP)) {
+        run_manual_from_menu();
+        return MenuAction::none;
+    }
+    if (ui::button_grabbed) return MenuAction::none;
+    if (pressed(EXIT)) return MenuAction::leave;
+    if (!ui::button_grabbed) ui::wait_for_release(0);
+    return MenuAction::none;
+}
+
+MenuAction handle_key(uint16_t word) {
+    if (word == KEY_ALT_X) return MenuAction::leave;
+    if (word == KEY_F1) {
+        run_manual_from_menu();
+        return MenuAction::none;
+    }
+    switch (word & 0xFF) {
+        case 'c':
+        case 'C':
+            run_calculator_from_menu();
+            break;
+        case 'h':
+        case 'H':
+            run_manual_from_menu();
+            break;
+        case 'a':
+        case 'A':
+            show_about();
+            break;
+        default:
+            break;
+    }
+    return MenuAction::none;
+}
+
+MenuAction menu_pass() {
+    if (ui::mouse.presses(1) != 0) ui::wait_for_release(1);
+    ui::button_grabbed = 0;
+    ui::mouse.read_state();
+    update_hover_shape();
+    if (ui::mouse.presses(0) != 0 && handle_left_press() == MenuAction::leave) {
+        return MenuAction::leave;
+    }
+    if (shell::break_pending) shell::break_poll();
+    if (pc::bios_key_ready()) return handle_key(ui::read_key());
+    return MenuAction::none;
+}
+
+}  // namespace
+
+void draw_title_screen() {
+    gfx::setcolor(15);
+    gfx::setviewport(0, 0, 639, 479, 1);
+    gfx::rectangle(0, 0, 639, 479);
+    gfx::setviewport(1, 1, 638, 478, 1);
+    gfx::setbkcolor(8);
+    gfx::clearviewport();
+    gfx::settextstyle(gfx::SCRIPT_FONT, gfx::HORIZ_DIR, 6);
+    ui::draw_button(80, 3, 560, 65, 0, "", 0xFB, 0);
+    gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
+    gfx::setcolor(11);
+    gfx::outtextxy(100, 6, "Quillet Ver 1.00");
+    gfx::setcolor(5);
+    gfx::outtextxy(98, 4, "Quillet Ver 1.00");
+    gfx::settextstyle(gfx::SANS_SERIF_FONT, gfx::HORIZ_DIR, 3);
+    for (const MenuButton* b : {&CALCULATOR, &HELP, &EXIT}) draw_menu_button(*b);
+}
+
+int title_menu() {
+    ui::mouse.set_shape(ui::POINTER_SMILE);
+    while (menu_pass() != MenuAction::leave) {
+    }
+    ui::mouse.hide();
+    ui::mouse.deactivate();
+    gfx::closegraph();
+    remove_break_handlers();
+    return 0;
+}
+
+void about_box() {
+    if (!ui::open_popup(100, 170, 540, 290, 0xCB)) return;
+    gfx::settextstyle(gfx::TRIPLEX_FONT, gfx::HORIZ_DIR, 1);
+    int h = gfx::textheight("H");
+    for (int i = 0; i < int(ABOUT_LINES.size()); ++i) {
+        gfx::setcolor(ABOUT_LINES[i].colour);
+        gfx::outtextxy(108, int(180.0 + i * h + h / 2.0), ABOUT_LINES[i].text);
+    }
+    ui::mouse.show();
+    for (;;) {
+        if (ui::mouse.presses(1) != 0) {
+            ui::wait_for_release(1);
+            break;
+        }
+        if (ui::mouse.presses(0) != 0) ui::wait_for_release(0);
+        if (pc::bios_key_ready()) {
+            ui::get_key();
+            break;
+        }
+    }
+    ui::close_popup(100, 170);
+    ui::mouse.hide();
+}
+
+}  // namespace shell

@@ -1,0 +1,78 @@
+#include "platform/machine/bios.h"
+#include "platform/gfx/graphics.h"
+#include "shell/break_handler.h"
+#include "ui/input.h"
+#include "ui/widgets.h"
+
+namespace ui {
+
+int16_t break_quit_flag = 0;
+
+namespace {
+
+// Waits for a key while polling the break flag; false when the poll said cancel.
+bool wait_for_key() {
+    while (!pc::bios_key_ready()) {
+        if (shell::break_pending && shell::break_poll()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void wait_for_release(int button) {
+    while (mouse.present() && mouse.active() && mouse.releases(button) == 0) {
+    }
+}
+
+uint16_t read_key() { return wait_for_key() ? pc::bios_read_key() : 0; }
+
+// The run-time library gives an extended key as 0 and then its scan code; the scan
+// code would read as a letter to callers that compare characters, so it is dropped.
+int get_key() {
+    if (!wait_for_key()) {
+        break_quit_flag = 1;
+        return 0;
+    }
+    return pc::bios_read_key() & 0xFF;
+}
+
+void flush_keyboard() { pc::dos_flush_keyboard(); }
+
+int wait_click_or_key() {
+    for (;;) {
+        if (shell::break_pending) shell::break_poll();
+        if (mouse.presses(0) != 0) {
+            wait_for_release(0);
+            return 0;
+        }
+        if (mouse.presses(1) != 0) {
+            wait_for_release(1);
+            return 1;
+        }
+        if (pc::bios_key_ready()) return get_key() == 0x1B ? 1 : 0;
+    }
+}
+
+void wait_for_clear() {
+    for (;;) {
+        gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
+        if (shell::break_pending) shell::break_poll();
+        if (mouse.presses(0) != 0) {
+            button_grabbed = 0;
+            if (press_button(30, 100, 60, 130, "CA", 0x5B, 0)) return;
+            // A press that began on CA has had its release already.
+            if (!button_grabbed) wait_for_release(0);
+        }
+        if (mouse.presses(1) != 0) {
+            wait_for_release(1);
+            return;
+        }
+        if (pc::bios_key_ready()) {
+            int character = get_key();
+            if (character == 'O' || character == 'o') return;
+        }
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,277 @@
+#include "ui/widgets.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <initializer_list>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/graphics.h"
+#include "platform/machine/machine.h"
+#include "ui/input.h"
+
+namespace ui {
+
+int16_t button_grabbed = 0;
+int16_t input_cancelled = 0;
+int16_t keep_pointer_hidden = 0;
+
+namespace {
+
+constexpr int BLACK = 11;
+constexpr int SHADOW = 6;
+constexpr int HIGHLIGHT = 13;
+
+int face_of(uint8_t colour) { return colour & 0x0F; }
+int text_of(uint8_t colour) { return colour >> 4; }
+
+// Runs a drawing with the pointer hidden, then shows it again if it was shown.
+template <typename Draw>
+void hidden(Draw draw) {
+    bool was_visible = mouse.visible();
+    mouse.hide();
+    draw();
+    if (was_visible) mouse.show();
+}
+
+void show_pointer_unless_kept_hidden() {
+    if (!keep_pointer_hidden) mouse.show();
+}
+
+void filled_outlined_box(int left, int top, int right, int bottom, uint8_t colour) {
+    gfx::setfillstyle(gfx::SOLID_FILL, face_of(colour));
+    gfx::setcolor(BLACK);
+    gfx::bar3d(left, top, right, bottom, 0, 0);
+}
+
+void lines(int colour, std::initializer_list<std::array<int, 4>> segments) {
+    gfx::setcolor(colour);
+    for (const auto& s : segments) gfx::line(s[0], s[1], s[2], s[3]);
+}
+
+void fill_black(int left, int top, int right, int bottom) {
+    gfx::setfillstyle(gfx::SOLID_FILL, BLACK);
+    gfx::bar(left, top, right, bottom);
+}
+
+// One saved screen rectangle with the text style in force when it was taken.
+struct SavedArea {
+    std::vector<uint8_t> image;
+    gfx::textsettingstype text{};
+
+    void take(int left, int top, int right, int bottom) {
+        image.resize(gfx::imagesize(left, top, right, bottom));
+        gfx::gettextsettings(text);
+        gfx::getimage(left, top, right, bottom, image.data());
+    }
+    void put_back(int left, int top) {
+        if (image.empty()) return;
+        gfx::putimage(left, top, image.data(), gfx::COPY_PUT);
+        image.clear();
+        image.shrink_to_fit();
+    }
+    void restore_text_style() const {
+        gfx::settextstyle(text.font, text.direction, text.charsize);
+    }
+};
+
+SavedArea popup_area;
+
+}  // namespace
+
+void draw_panel(int left, int top, int right, int bottom, uint8_t colour) {
+    filled_outlined_box(left, top, right, bottom, colour);
+    lines(SHADOW, {{left + 1, bottom - 1, right - 1, bottom - 1},
+                   {right - 1, top + 1, right - 1, bottom - 1},
+                   {left + 1, bottom - 2, right - 2, bottom - 2},
+                   {right - 2, top + 1, right - 2, bottom - 1}});
+    lines(HIGHLIGHT, {{left + 1, top + 1, right - 1, top + 1},
+                      {left + 1, top + 1, left + 1, bottom - 1},
+                      {left + 1, top + 2, right - 2, top + 2},
+                      {left + 2, top + 1, left + 2, bottom - 1}});
+    gfx::setcolor(text_of(colour));
+    gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
+}
+
+void draw_button(int left, int top, int right, int bottom, int state, std::string_view label,
+                 uint8_t colour, int underline) {
+    if (state != 0 && state != 1) return;
+    int w = gfx::textwidth(label);
+    int m = gfx::textwidth("H");
+    int h = gfx::textheight("H");
+    int x, y;
+    if (state == 0) {
+        draw_panel(left, top, right, bottom, colour);
+        x = (left + right - w) / 2;
+        y = (top + bottom) / 2;
+    } else {
+        filled_outlined_box(left, top, right, bottom, colour);
+        lines(SHADOW, {{left + 1, top + 1, right - 1, top + 1}, {left + 1, top + 1, left + 1, bottom - 1}});
+        x = (left + right + 2 - w) / 2;
+        y = (top + bottom + 2) / 2;
+    }
+    gfx::setcolor(text_of(colour));
+    gfx::settextjustify(gfx::LEFT_TEXT, gfx::CENTER_TEXT);
+    gfx::outtextxy(x, y, label);
+    gfx::setcolor(BLACK);
+    if (underline > 0) gfx::line(x + (underline - 1) * m, y + h / 2, x + underline * m, y + h / 2);
+}
+
+int press_button(int left, int top, int right, int bottom, std::string_view label, uint8_t colour,
+                 int underline) {
+    mouse.read_state();
+    if (!mouse.in_area(left, top, right, bottom)) return 0;
+    button_grabbed = 1;
+    auto draw = [&](int state) {
+        hidden([&] { draw_button(left, top, right, bottom, state, label, colour, underline); });
+    };
+    draw(1);
+    bool shown_pressed = true;
+    while (mouse.releases(0) == 0) {
+        mouse.read_state();
+        bool inside = mouse.in_area(left, top, right, bottom);
+        if (inside != shown_pressed) {
+            draw(inside ? 1 : 0);
+            shown_pressed = inside;
+        }
+    }
+    draw(0);
+    mouse.read_state();
+    return mouse.in_area(left, top, right, bottom) ? 1 : 0;
+}
+
+int open_popup(int left, int top, int right, int bottom, uint8_t colour) {
+    mouse.hide();
+    popup_area.take(left, top, right, bottom);
+    draw_panel(left, top, right, bottom, colour);
+    show_pointer_unless_kept_hidden();
+    return 1;
+}
+
+void close_popup(int left, int top) {
+    mouse.hide();
+    popup_area.put_back(left, top);
+    popup_area.restore_text_style();
+    show_pointer_unless_kept_hidden();
+}
+
+void message_box(std::string_view text) {
+    SavedArea band;
+    mouse.hide();
+    band.take(20, 220, 620, 260);
+    gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
+    draw_panel(20, 220, 620, 260, 0xEB);
+    gfx::setcolor(9);
+    gfx::outtextxy(30, 230, text);
+    mouse.show();
+    if (wait_click_or_key() == 1) input_cancelled = 1;
+    mouse.hide();
+    band.put_back(20, 220);
+    mouse.show();
+}
+
+namespace {
+
+constexpr int ESC = 0x1B;
+constexpr int ENTER = 0x0D;
+constexpr int BACKSPACE = 0x08;
+
+void clear_field(int x, int y, int right) {
+    hidden([&] { fill_black(x, y + 1, right, y + 15); });
+}
+
+void write_field(int x, int y, const std::string& text) {
+    hidden([&] { gfx::outtextxy(x, y, text); });
+}
+
+// Digits keyed into the integer field; one that no longer fits in 32 bits saturates.
+int32_t integer_value(const std::string& digits) {
+    errno = 0;
+    long long value = std::strtoll(digits.c_str(), nullptr, 10);
+    return value > INT32_MAX || errno == ERANGE ? INT32_MAX : int32_t(value);
+}
+
+}  // namespace
+
+int32_t prompt_integer(int x, int y) {
+    constexpr std::size_t LIMIT = 16;
+    for (;;) {
+        std::string digits;
+        clear_field(x, y, x + 40);
+        int key;
+        while ((key = get_key()) != ESC && key != ENTER) {
+            if (key == BACKSPACE && !digits.empty()) {
+                int old_length = int(digits.size());
+                digits.pop_back();
+                clear_field(x, y, x + 8 * old_length);
+                write_field(x, y, digits);
+            } else if (digits.size() >= LIMIT) {
+                error_beep();
+            } else if (key >= '0' && key <= '9') {
+                digits += char(key);
+                write_field(x, y, digits);
+            } else {
+                error_beep();
+            }
+        }
+        if (digits.size() >= LIMIT) error_beep();  // a full field beeps even for Enter and Esc
+        if (key == ESC) return -1;
+        if (!digits.empty()) return integer_value(digits);
+    }
+}
+
+long double prompt_real(int x, int y) {
+    constexpr std::size_t LIMIT = 20;
+    for (;;) {
+        std::string text = " ";  // the sign cell, then the number
+        clear_field(x, y, x + 40);
+        int key;
+        while ((key = get_key()) != ESC && key != ENTER) {
+            std::size_t held = text.size() - 1;
+            if (key == BACKSPACE && held > 0) {
+                int old_length = int(text.size());
+                text.pop_back();
+                if (text.size() == 1) text[0] = ' ';
+                clear_field(x, y, x + 8 * old_length);
+                write_field(x, y, text);
+            } else if (held >= LIMIT) {
+                error_beep();
+            } else if ((key >= '0' && key <= '9') ||
+                       (key == '.' && text.find('.') == std::string::npos)) {
+                text += char(key);
+                write_field(x, y, text);
+            } else if (key == '-') {
+                text[0] = text[0] == '-' ? ' ' : '-';
+                hidden([&] { fill_black(x, y + 1, x + 20, y + 8); });
+                write_field(x, y, text);
+            } else {
+                error_beep();
+            }
+        }
+        if (text.size() - 1 >= LIMIT) error_beep();
+        if (key == ESC) {
+            input_cancelled = 1;
+            return -1;
+        }
+        if (text.size() > 1) return std::strtold(text.c_str(), nullptr);
+    }
+}
+
+int prompt_yes_no() {
+    for (;;) {
+        int key = get_key();
+        if (key == ESC) return -1;
+        if (key == 'N' || key == 'n') return 0;
+        if (key == 'Y' || key == 'y') return 1;
+        error_beep();
+    }
+}
+
+void error_beep() {
+    pc::beep(1000, 50);
+    pc::beep(500, 10);
+}
+
+}  // namespace ui

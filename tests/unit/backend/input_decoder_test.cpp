@@ -1,0 +1,116 @@
+#include "platform/backend/tty/input_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using pc::tty::InputEvent;
+
+std::string describe(const InputEvent& event) {
+    char text[64];
+    switch (event.kind) {
+        case InputEvent::Kind::key:
+            std::snprintf(text, sizeof text, "key %04X %02X%s", event.key.word, event.key.scan,
+                          event.key.e0_prefix ? " e0" : "");
+            break;
+        case InputEvent::Kind::mouse_move:
+            std::snprintf(text, sizeof text, "move %d %d", event.x, event.y);
+            break;
+        case InputEvent::Kind::mouse_button:
+            std::snprintf(text, sizeof text, "%s %d", event.down ? "down" : "up", event.button);
+            break;
+    }
+    return text;
+}
+
+std::vector<std::string> decode(const std::vector<std::string>& chunks) {
+    pc::tty::InputDecoder decoder;
+    std::vector<InputEvent> events;
+    for (const std::string& chunk : chunks) decoder.feed(chunk, events);
+    decoder.flush(events);
+    std::vector<std::string> described;
+    for (const InputEvent& event : events) described.push_back(describe(event));
+    return described;
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::string> bytes;  // as the terminal's reads deliver them
+    std::vector<std::string> events;
+};
+
+TEST(InputDecoderTest, BytesBecomeBiosKeyWords) {
+    const Case cases[] = {
+        {"letter", {"a"}, {"key 1E61 1E"}},
+        {"capital", {"A"}, {"key 1E41 1E"}},
+        {"digit and plus", {"7+"}, {"key 0837 08", "key 0D2B 0D"}},
+        {"space", {" "}, {"key 3920 39"}},
+        {"Enter", {"\r"}, {"key 1C0D 1C"}},
+        {"Backspace as DEL", {"\x7f"}, {"key 0E08 0E"}},
+        {"Backspace as ^H", {"\b"}, {"key 0E08 0E"}},
+        {"Tab", {"\t"}, {"key 0F09 0F"}},
+        {"Esc alone", {"\x1b"}, {"key 011B 01"}},
+        {"Ctrl+C is a key", {"\x03"}, {"key 2E03 2E"}},
+        {"Ctrl+Z", {"\x1a"}, {"key 2C1A 2C"}},
+        {"Ctrl+J", {"\n"}, {"key 240A 24"}},
+        {"Alt+X", {"\x1bx"}, {"key 2D00 2D"}},
+        {"Alt+Shift+X", {"\x1bX"}, {"key 2D00 2D"}},
+        {"two Escs", {"\x1b\x1b"}, {"key 011B 01", "key 011B 01"}},
+        {"Up", {"\x1b[A"}, {"key 4800 48 e0"}},
+        {"Up in SS3 form", {"\x1bOA"}, {"key 4800 48 e0"}},
+        {"Home", {"\x1b[H"}, {"key 4700 47 e0"}},
+        {"End", {"\x1b[4~"}, {"key 4F00 4F e0"}},
+        {"Ins", {"\x1b[2~"}, {"key 5200 52 e0"}},
+        {"Del", {"\x1b[3~"}, {"key 5300 53 e0"}},
+        {"PgUp", {"\x1b[5~"}, {"key 4900 49 e0"}},
+        {"Ctrl+PgUp", {"\x1b[5;5~"}, {"key 8400 49 e0"}},
+        {"Ctrl+PgDn", {"\x1b[6;5~"}, {"key 7600 51 e0"}},
+        {"Alt+PgDn keeps its scan code", {"\x1b[6;3~"}, {"key 0000 51 e0"}},
+        {"Ctrl+Left", {"\x1b[1;5D"}, {"key 7300 4B e0"}},
+        {"F1 SS3", {"\x1bOP"}, {"key 3B00 3B"}},
+        {"F1 tilde", {"\x1b[11~"}, {"key 3B00 3B"}},
+        {"Shift+F1", {"\x1b[1;2P"}, {"key 5400 3B"}},
+        {"F10", {"\x1b[21~"}, {"key 4400 44"}},
+        {"F12", {"\x1b[24~"}, {"key 0000 58"}},
+        {"F1 Linux console", {"\x1b[[A"}, {"key 3B00 3B"}},
+        {"Shift+Tab", {"\x1b[Z"}, {"key 0F00 0F"}},
+        {"UTF-8 e-acute", {"é"}, {"key 0082 00"}},
+        {"UTF-8 pi", {"π"}, {"key 00E3 00"}},
+        {"no CP437 code", {"€x"}, {"key 2D78 2D"}},
+        {"sequence split over reads", {"\x1b[", "6;5", "~"}, {"key 7600 51 e0"}},
+        {"UTF-8 split over reads", {"\xc3", "\xa9"}, {"key 0082 00"}},
+        {"unknown sequence ignored", {"\x1b[?1;2cq"}, {"key 1071 10"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.name;
+}
+
+TEST(InputDecoderTest, SgrMouseReportsBecomeTextCoordinates) {
+    const Case cases[] = {
+        {"left press", {"\x1b[<0;11;6M"}, {"move 80 40", "down 0"}},
+        {"left release", {"\x1b[<0;11;6m"}, {"move 80 40", "up 0"}},
+        {"right press top-left", {"\x1b[<2;1;1M"}, {"move 0 0", "down 1"}},
+        {"drag", {"\x1b[<32;3;25M"}, {"move 16 192"}},
+        {"wheel", {"\x1b[<64;80;1M"}, {"move 632 0"}},
+        {"middle button", {"\x1b[<1;2;2M"}, {"move 8 8"}},
+        {"report then key", {"\x1b[<0;1;1Mz"}, {"move 0 0", "down 0", "key 2C7A 2C"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.name;
+}
+
+TEST(InputDecoderTest, LoneEscWaitsForTheFlush) {
+    pc::tty::InputDecoder decoder;
+    std::vector<InputEvent> events;
+    decoder.feed("\x1b", events);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(decoder.pending());
+    decoder.flush(events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].key.word, 0x011B);
+    EXPECT_FALSE(decoder.pending());
+}
+
+}  // namespace
