@@ -66,6 +66,13 @@ Choice wait_for_choice() {
 
 }  // namespace
 
+void formulae_key() {
+    ui::mouse.hide();
+    formulae_menu();
+    ui::mouse.show();
+    type_into_display("", false);
+}
+
 void formulae_menu() {
     for (;;) {
         ui::mouse.hide();

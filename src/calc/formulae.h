@@ -4,6 +4,8 @@
 
 namespace calc {
 
+// The FORMULAE key: the menu over the keypad; the entry is emptied afterwards.
+void formulae_key();
 // Called and returning with the pointer hidden.
 void formulae_menu();
 
