@@ -106,7 +106,7 @@ int pressed_button() {
 int button_of_key(uint16_t word) {
     const char key = static_cast<char>(std::toupper(word & 0xFF));
     for (int i = 0; i < static_cast<int>(BUTTONS.size()); ++i)
-        if (key != 0 && BUTTONS[i].key == key) return i;
+        if (BUTTONS[i].key == key) return i;
     return SELECTOR_NO_KEY;
 }
 
