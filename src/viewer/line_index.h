@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <vector>
+
+#include "viewer/offset_table.h"
 
 namespace viewer {
 
@@ -19,7 +19,7 @@ class LineIndex {
     uint64_t size() const { return size_; }
     // N: the number of line feeds; the lines are 0 .. N, line N being the text after
     // the last line feed.
-    uint64_t line_feeds() const { return count_ - 1; }
+    uint64_t line_feeds() const { return starts_.size() - 1; }
     uint64_t start(uint64_t line) const;
     // Where the line ends: the next line's start, or S for line N.
     uint64_t end(uint64_t line) const;
@@ -29,15 +29,10 @@ class LineIndex {
     uint64_t line_count() const { return line_feeds() + (last_line_open() ? 1 : 0); }
 
   private:
-    static constexpr int BLOCK_SHIFT = 16;
-    static constexpr uint64_t BLOCK_ENTRIES = uint64_t(1) << BLOCK_SHIFT;
+    // Records the line starts after the line feeds of one block read at offset size_.
+    bool index_block(const char* data, std::size_t bytes);
 
-    bool append(uint64_t offset);
-
-    // Fixed blocks instead of one growing array: no copy and no doubled peak while
-    // the index grows.
-    std::vector<std::unique_ptr<uint64_t[]>> blocks_;
-    uint64_t count_ = 0;
+    OffsetTable starts_;
     uint64_t size_ = 0;
 };
 

@@ -3,16 +3,17 @@
 #include <array>
 #include <string>
 
+#include "platform/backend/backend.h"
 #include "platform/console/console.h"
 #include "platform/machine/bios.h"
 #include "platform/machine/machine.h"
 #include "textscreen/textscreen.h"
+#include "ui/input.h"
 #include "viewer/document.h"
 #include "viewer/options.h"
 #include "viewer/page.h"
 #include "viewer/repeat.h"
 #include "viewer/screen.h"
-#include "viewer/viewer_mouse.h"
 
 namespace viewer {
 
@@ -77,15 +78,15 @@ struct Session {
     Options options;
     std::string name;
     View view;
-    ViewerMouse mouse_driver;
     bool mouse = false;
     RepeatCounters repeat;
 };
 
+// The banner and the message, left on the screen when the program ends.
 void print_failure(StartError error) {
     pc::con_printf("%.*s\n", int(banner().size()), banner().data());
-    const std::string_view message = start_error_message(error);
-    pc::con_write(message);
+    pc::con_write(start_error_message(error));
+    pc::backend().keep_text_on_exit(pc::machine());
 }
 
 void show_status(const Session& session) {
@@ -124,8 +125,9 @@ bool run_command(Session& session, uint16_t key) {
     blank_arrows(session.mouse);
     if (key == KEY_ESC) return false;
     for (const MoveKey& entry : MOVE_KEYS) {
-        if (entry.key == key)
+        if (entry.key == key) {
             show_move(session, entry.move(session.view, session.document.lines()));
+        }
     }
     if (key == KEY_SPACE) {
         if (const auto line = ask_line_number()) {
@@ -137,31 +139,32 @@ bool run_command(Session& session, uint16_t key) {
     return true;
 }
 
-void wait_left_release(ViewerMouse& mouse) {
-    while (mouse.releases(LEFT_BUTTON) == 0) pc::idle();
+void wait_left_release() {
+    while (ui::mouse.releases(LEFT_BUTTON) == 0) {
+    }
 }
 
-// Repeats an arrow's command while the left button stays down.
+// Repeats an arrow's command while the left button stays down. A release poll that
+// finds none lets the machine idle, so the wait between steps takes input and never
+// spins.
 void hold_arrow(Session& session, uint16_t key) {
     const bool vertical = key == KEY_UP || key == KEY_DOWN;
-    while (session.mouse_driver.releases(LEFT_BUTTON) == 0) {
-        session.mouse_driver.hide();
+    uint64_t next_step = 0;
+    while (ui::mouse.releases(LEFT_BUTTON) == 0) {
+        if (pc::now_ms() < next_step) continue;
+        ui::mouse.hide();
         run_command(session, key);
-        session.mouse_driver.show();
+        ui::mouse.show();
         session.repeat.step();
         const int wait = vertical ? session.repeat.delay_ms(session.options.repeat_delay_ms) : 0;
-        if (wait > 0) {
-            pc::delay(wait);
-        } else {
-            pc::idle();
-        }
+        next_step = pc::now_ms() + uint64_t(wait);
     }
     session.repeat.reset();
 }
 
-const ArrowCell* arrow_pressed(const ViewerMouse& mouse) {
+const ArrowCell* arrow_pressed() {
     for (const ArrowCell& cell : ARROW_CELLS) {
-        if (mouse.in_area(cell.left, cell.top, cell.right, cell.bottom)) return &cell;
+        if (ui::mouse.in_area(cell.left, cell.top, cell.right, cell.bottom)) return &cell;
     }
     return nullptr;
 }
@@ -169,23 +172,25 @@ const ArrowCell* arrow_pressed(const ViewerMouse& mouse) {
 // Waits for a key or a mouse action and carries it out; false when the viewer ends.
 bool next_command(Session& session) {
     if (!session.mouse) return run_command(session, textscreen::key_wait());
-    session.mouse_driver.show();
+    ui::mouse.show();
     for (;;) {
-        if (session.mouse_driver.presses(RIGHT_BUTTON)) {
-            session.mouse_driver.hide();
-            return false;
-        }
-        if (session.mouse_driver.presses(LEFT_BUTTON)) {
-            if (const ArrowCell* cell = arrow_pressed(session.mouse_driver)) {
-                hold_arrow(session, cell->key);
-            } else {
-                wait_left_release(session.mouse_driver);
-            }
-        }
+        // Keys first: a mouse poll that finds nothing waits a little, which would
+        // slow down typed-ahead keys.
         if (pc::bios_key_ready()) {
             const uint16_t key = textscreen::key_wait();
-            session.mouse_driver.hide();
+            ui::mouse.hide();
             return run_command(session, key);
+        }
+        if (ui::mouse.presses(RIGHT_BUTTON)) {
+            ui::mouse.hide();
+            return false;
+        }
+        if (ui::mouse.presses(LEFT_BUTTON)) {
+            if (const ArrowCell* cell = arrow_pressed()) {
+                hold_arrow(session, cell->key);
+            } else {
+                wait_left_release();
+            }
         }
     }
 }
@@ -197,7 +202,7 @@ void show_first_page(Session& session) {
 }
 
 int leave(Session& session) {
-    session.mouse_driver.deactivate();
+    ui::mouse.deactivate();
     pc::window(1, 1, 80, 25);
     pc::textattr(0x07);
     pc::clrscr();
@@ -235,12 +240,12 @@ int tamo_main(int argc, char** argv) {
     if (!session.document.index()) return fail_for_memory();
     textscreen::close_box();
 
-    session.mouse = session.mouse_driver.present();
+    session.mouse = ui::mouse.present();
     enter_text_area();
     show_first_page(session);
-    session.mouse_driver.set_ratio(MOUSE_RATIO, MOUSE_RATIO);
-    session.mouse_driver.set_double_speed(MOUSE_DOUBLE_SPEED);
-    session.mouse_driver.activate();
+    ui::mouse.set_ratio(MOUSE_RATIO, MOUSE_RATIO);
+    ui::mouse.set_double_speed(MOUSE_DOUBLE_SPEED);
+    ui::mouse.activate();
 
     do {
         show_status(session);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ struct FakeTerminal {
             }
             char32_t glyph;
             size_t length = decode_utf8(out, i, glyph);
+            if (glyph == 0) {  // a terminal ignores NUL: the cursor stays
+                i += length;
+                continue;
+            }
             ASSERT_LT(column, columns) << "wrote past the last column";
             at(column, row) = Cell{glyph, sgr};
             ++column;
@@ -124,7 +129,8 @@ struct FakeTerminal {
         for (int r = 0; r < std::min(rows, TEXT_ROWS); ++r) {
             for (int c = 0; c < std::min(columns, TEXT_COLUMNS); ++c) {
                 uint16_t cell = display.cells[size_t(r * TEXT_COLUMNS + c)];
-                Cell wanted{pc::cp437_to_unicode(cell & 0xFF),
+                uint8_t code = cell & 0xFF;
+                Cell wanted{code == 0 ? U' ' : pc::cp437_to_unicode(code),
                             pc::tty::sgr_for_attribute(cell >> 8)};
                 ASSERT_EQ(at(c, r).glyph, wanted.glyph) << "column " << c << " row " << r;
                 ASSERT_EQ(at(c, r).sgr, wanted.sgr) << "column " << c << " row " << r;
@@ -149,6 +155,13 @@ void scroll_up_one(Display& display, int first, int last) {
     for (int r = first; r < last; ++r)
         for (int c = 0; c < TEXT_COLUMNS; ++c) display.cell(c, r) = display.cell(c, r + 1);
     for (int c = 0; c < TEXT_COLUMNS; ++c) display.cell(c, last) = 0x1E00 | 'z';
+}
+
+// A framed window's inside moves up: the frame columns stay.
+void scroll_inside_up_one(Display& display, int first, int last) {
+    for (int r = first; r < last; ++r)
+        for (int c = 1; c < TEXT_COLUMNS - 1; ++c) display.cell(c, r) = display.cell(c, r + 1);
+    for (int c = 1; c < TEXT_COLUMNS - 1; ++c) display.cell(c, last) = 0x1E00 | 'z';
 }
 
 void scroll_down_one(Display& display, int first, int last) {
@@ -190,18 +203,49 @@ TEST(TextRendererTest, MovedRowsAreScrolledNotRedrawn) {
         {"whole screen up", scroll_up_one, 0, 24},
         {"window up", scroll_up_one, 2, 22},
         {"window down", scroll_down_one, 1, 23},
+        {"inside a frame", scroll_inside_up_one, 1, 22},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Display display = text_screen();
         pc::tty::TextRenderer renderer;
         FakeTerminal terminal(80, 25);
-        terminal.feed(renderer.update(display, 80, 25));
+        std::string full = renderer.update(display, 80, 25);
+        terminal.feed(full);
         c.change(display, c.first, c.last);
         std::string out = renderer.update(display, 80, 25);
-        EXPECT_LT(out.size(), 400u) << "a one-line scroll redraws about one row";
+        EXPECT_LT(out.size(), full.size() / 10) << "a one-line scroll redraws about one row";
         terminal.feed(out);
         terminal.expect_shows(display);
+    }
+}
+
+TEST(TextRendererTest, AnySequenceOfScrollsAndEditsEndsOnTheScreen) {
+    std::mt19937 random(1234);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    Display display = text_screen();
+    pc::tty::TextRenderer renderer;
+    FakeTerminal terminal(80, 25);
+    for (int step = 0; step < 300; ++step) {
+        int first = below(24);
+        int last = first + 1 + below(24 - first);
+        switch (below(4)) {
+            case 0:
+                scroll_up_one(display, first, last);
+                break;
+            case 1:
+                scroll_down_one(display, first, last);
+                break;
+            case 2:
+                scroll_inside_up_one(display, first, last);
+                break;
+            default:
+                for (int n = below(40); n >= 0; --n) {
+                    display.cell(below(80), below(25)) = uint16_t(random() & 0xFFFF);
+                }
+        }
+        terminal.feed(renderer.update(display, 80, 25));
+        ASSERT_NO_FATAL_FAILURE(terminal.expect_shows(display)) << "step " << step;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -378,6 +379,16 @@ TEST(PageTest, DocumentThatShrinksWhileShownGivesBlankRows) {
     ASSERT_EQ(rows.size(), 23u);
     for (const auto& row : rows) EXPECT_EQ(row, "");
     EXPECT_EQ(line_text(document, 0, 0), "line 0");
+}
+
+TEST(PageTest, DocumentReplacedWhileShownKeepsShowingTheOpenedOne) {
+    const std::string path = write_doc_file("replaced.doc", numbered_lines(50));
+    Document document;
+    ASSERT_TRUE(document.open(path));
+    ASSERT_TRUE(document.index());
+    const std::string other = write_doc_file("other.doc", "other\n");
+    ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0);
+    EXPECT_EQ(page_rows(document, View{}).front(), "line 0");
 }
 
 TEST(PageTest, PageDrawReadsAtMost23Chunks) {

@@ -7,17 +7,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "platform/backend/sdl/audio.h"
 #include "platform/backend/sdl/event_wait.h"
-#include "platform/backend/sdl/keymap.h"
+#include "platform/backend/sdl/key_input.h"
 #include "platform/backend/sdl/scaling.h"
 #include "platform/backend/sdl/window_settings.h"
-#include "platform/backend/tty/text_renderer.h"
 #include "platform/backend/tty/tty_backend.h"
-#include "platform/machine/cp437.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/png.h"
 #include "platform/machine/screen_image.h"
@@ -62,7 +61,8 @@ class EnvironmentOverride {
         setenv(name, value.c_str(), 1);
     }
     void restore() {
-        for (const auto& [name, value] : saved_) {
+        for (auto entry = saved_.rbegin(); entry != saved_.rend(); ++entry) {
+            const auto& [name, value] = *entry;
             if (value) {
                 setenv(name, value->c_str(), 1);
             } else {
@@ -74,15 +74,6 @@ class EnvironmentOverride {
 
   private:
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
-
-// A key pressed that types a character: it is posted when the layout's text for it
-// arrives.
-struct PendingKey {
-    const KeyDef* key;
-    uint8_t text_flags;  // the shift state the character was typed in (AltGr not as Alt)
-    uint8_t flags;       // the whole shift state
-    bool altgr;
 };
 
 class SdlBackend final : public Backend {
@@ -98,7 +89,10 @@ class SdlBackend final : public Backend {
             terminal_->present(machine);
             return;
         }
-        if (!window_ && !open_window(machine)) return;
+        if (!window_) {
+            if (terminal_) terminal_->present(machine);  // the last text stays in the terminal
+            if (!open_window(machine)) return;
+        }
         if (!frame_due(machine)) return;
         if (SDL_GetTicks64() < last_present_ + FRAME_MS) return;  // the next wait wakes for it
         draw(machine);
@@ -123,7 +117,7 @@ class SdlBackend final : public Backend {
             SDL_Event event;
             while (SDL_PollEvent(&event)) handle(machine, event);
         }
-        settle_pending_key(machine);
+        keys_.settle();
     }
 
     void sleep(Machine& machine, int ms) override {
@@ -147,16 +141,17 @@ class SdlBackend final : public Backend {
 
     void suspend(Machine& machine) override {
         machine_ = &machine;
-        if (!window_) {
-            if (terminal_) terminal_->suspend(machine);
+        if (!window_ && terminal_) {
+            terminal_->suspend(machine);
             return;
         }
-        // The child opens its own window where this one is.
+        // The child gets a window too: where this one is, or its own when none is open yet.
+        child_environment_.set("QUILLET_VIDEO", "sdl");
+        if (!window_) return;
         WindowPlace place;
         SDL_GetWindowPosition(window_, &place.x, &place.y);
-        place.scale = std::clamp(current_scale_in_points(machine), 1, MAX_SCALE);
+        place.scale = std::min(scale_in_window(picture_size_of(machine.display)), MAX_SCALE);
         place.full_screen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        child_environment_.set("QUILLET_VIDEO", "sdl");
         child_environment_.set(WINDOW_POS_VARIABLE, format_window_place(place));
         SDL_HideWindow(window_);
         SDL_PumpEvents();
@@ -164,11 +159,11 @@ class SdlBackend final : public Backend {
 
     void resume(Machine& machine) override {
         machine_ = &machine;
+        child_environment_.restore();
         if (!window_) {
             if (terminal_) terminal_->resume(machine);
             return;
         }
-        child_environment_.restore();
         SDL_ShowWindow(window_);
         SDL_RaiseWindow(window_);
         SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);  // what was meant for the child
@@ -187,13 +182,11 @@ class SdlBackend final : public Backend {
         return copy;
     }
 
+    // Without a terminal, standard output already holds the text (the console copies
+    // it there), so only the terminal has something to do.
     void keep_text_on_exit(Machine& machine) override {
         machine_ = &machine;
-        if (terminal_) {
-            terminal_->keep_text_on_exit(machine);
-        } else {
-            keep_text_ = true;
-        }
+        if (terminal_) terminal_->keep_text_on_exit(machine);
     }
 
     void shutdown(Machine& machine) override {
@@ -258,12 +251,8 @@ class SdlBackend final : public Backend {
         return size;
     }
 
-    // The scale of the picture in window coordinates (drawable pixels on HiDPI differ).
-    int current_scale_in_points(const Machine& machine) const {
-        Size picture = picture_size_of(machine.display);
-        Size window = window_size();
-        return std::max(1, std::min(window.width / picture.width, window.height / picture.height));
-    }
+    // The scale of a picture in window coordinates (drawable pixels on HiDPI differ).
+    int scale_in_window(Size picture) const { return place_picture(picture, window_size()).scale; }
 
     // A new picture size (text and graphics differ) keeps the scale: the window follows.
     void follow_picture_size(Size picture) {
@@ -271,9 +260,7 @@ class SdlBackend final : public Backend {
         if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) {
             return;
         }
-        Size window = window_size();
-        int scale = std::max(
-            1, std::min(window.width / texture_size_.width, window.height / texture_size_.height));
+        int scale = scale_in_window(texture_size_);
         SDL_SetWindowSize(window_, picture.width * scale, picture.height * scale);
     }
 
@@ -310,13 +297,13 @@ class SdlBackend final : public Backend {
                 handle_window_event(machine, event.window);
                 break;
             case SDL_KEYDOWN:
-                handle_key_down(machine, event.key);
+                run(keys_.key_down(event.key, machine.keyboard.shift_flags));
                 break;
             case SDL_KEYUP:
-                update_shift_flags(machine, event.key.keysym.mod);
+                keys_.key_up(event.key, machine.keyboard.shift_flags);
                 break;
             case SDL_TEXTINPUT:
-                handle_text(machine, event.text.text);
+                keys_.text(event.text.text);
                 break;
             case SDL_MOUSEMOTION:
                 move_pointer(machine, event.motion.x, event.motion.y);
@@ -349,92 +336,6 @@ class SdlBackend final : public Backend {
         }
     }
 
-    // From the event's own modifiers: SDL's current state is already past the events
-    // still queued.
-    void update_shift_flags(Machine& machine, uint16_t modifiers) {
-        machine.keyboard.shift_flags = shift_flags_of(modifiers, insert_on_);
-    }
-
-    void handle_key_down(Machine& machine, const SDL_KeyboardEvent& event) {
-        settle_pending_key(machine);  // a key that gave no text before this one: a dead key
-        SDL_Scancode scancode = event.keysym.scancode;
-        if (scancode == SDL_SCANCODE_INSERT && !event.repeat) insert_on_ = !insert_on_;
-        uint16_t modifiers = event.keysym.mod;
-        update_shift_flags(machine, modifiers);
-        uint8_t flags = machine.keyboard.shift_flags;
-        // A key handled here has its text, if any, already: what follows is dropped.
-        swallow_text_ = true;
-        bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
-        if (enter && (modifiers & KMOD_ALT)) {
-            if (!event.repeat) toggle_full_screen();
-            return;
-        }
-        if (scancode == SDL_SCANCODE_F12) {
-            if (!event.repeat) save_screenshot();
-            return;
-        }
-        bool break_key = scancode == SDL_SCANCODE_PAUSE || scancode == SDL_SCANCODE_SCROLLLOCK;
-        if (break_key && (flags & SHIFT_CTRL)) {
-            post_key(ctrl_break(flags));
-            return;
-        }
-        std::optional<Set1Key> set1 = set1_of_sdl(scancode);
-        const KeyDef* key = set1 ? key_by_scan(set1->scan, set1->e0) : nullptr;
-        if (is_modifier(scancode)) return;
-        if (!key) {
-            swallow_text_ = false;  // a key the PC lacks types its text alone
-            return;
-        }
-        bool altgr = (modifiers & KMOD_RALT) && !(modifiers & (KMOD_LALT | KMOD_CTRL));
-        uint8_t text_flags = altgr ? uint8_t(flags & ~SHIFT_ALT) : flags;
-        if (types_character(*key, text_flags)) {
-            pending_ = PendingKey{key, text_flags, flags, altgr};
-            swallow_text_ = false;
-            return;
-        }
-        post_key(stroke_for(*key, flags));
-    }
-
-    static bool is_modifier(SDL_Scancode scancode) {
-        return scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI;
-    }
-
-    void handle_text(Machine&, const char* text) {
-        std::u32string characters = decode_utf8(text);
-        for (char32_t character : characters) {
-            std::optional<uint8_t> code = unicode_to_cp437(character);
-            if (!code) continue;
-            if (pending_) {
-                post_key(window_stroke(*pending_->key, pending_->text_flags, *code));
-                pending_.reset();
-            } else if (!swallow_text_) {
-                post_key(stroke_for_char(*code));  // text without a key of its own
-            }
-        }
-        swallow_text_ = false;
-    }
-
-    // A key that was waiting for its text and got none: Alt with right Alt on a layout
-    // without AltGr, else a dead key that only starts the next character.
-    void settle_pending_key(Machine&) {
-        if (pending_ && pending_->altgr) post_key(stroke_for(*pending_->key, pending_->flags));
-        pending_.reset();
-        swallow_text_ = false;
-    }
-
-    static std::u32string decode_utf8(const char* text) {
-        std::u32string out;
-        for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p;) {
-            int length = *p < 0x80 ? 1 : *p < 0xE0 ? 2 : *p < 0xF0 ? 3 : 4;
-            char32_t code = length == 1 ? *p : *p & (0x7F >> length);
-            int i = 1;
-            for (; i < length && (p[i] & 0xC0) == 0x80; ++i) code = (code << 6) | (p[i] & 0x3F);
-            if (i == length) out += code;
-            p += i;
-        }
-        return out;
-    }
-
     void move_pointer(Machine& machine, int x, int y) {
         Size picture = picture_size_of(machine.display);
         Point pixel = picture_pixel({x, y}, window_size(), drawable_size(), picture);
@@ -452,21 +353,31 @@ class SdlBackend final : public Backend {
         post_mouse_button(button, event.type == SDL_MOUSEBUTTONDOWN);
     }
 
+    void run(WindowCommand command) {
+        if (command == WindowCommand::toggle_full_screen) toggle_full_screen();
+        if (command == WindowCommand::screenshot) save_screenshot();
+    }
+
     void toggle_full_screen() {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         redraw_ = true;
     }
 
-    // The picture as shown, to quillet-YYYYMMDD-HHMMSS.png in the current folder.
+    // The picture as shown, to quillet-YYYYMMDD-HHMMSS.png in the current folder (with
+    // -2, -3 ... after it when that second has one already).
     void save_screenshot() {
         if (last_image_.width == 0) return;
         std::time_t now = std::time(nullptr);
-        char name[64];
-        std::strftime(name, sizeof name, "quillet-%Y%m%d-%H%M%S.png", std::localtime(&now));
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "quillet-%Y%m%d-%H%M%S", std::localtime(&now));
+        std::string name = std::string(stamp) + ".png";
+        for (int n = 2; std::filesystem::exists(name); ++n) {
+            name = std::string(stamp) + "-" + std::to_string(n) + ".png";
+        }
         std::ofstream file(name, std::ios::binary);
         file << encode_png(last_image_);
-        if (!file) std::fprintf(stderr, "Cannot write the screenshot %s\n", name);
+        if (!file) std::fprintf(stderr, "Cannot write the screenshot %s\n", name.c_str());
     }
 
     void close_window() {
@@ -487,10 +398,6 @@ class SdlBackend final : public Backend {
         SDL_Quit();
         if (terminal_ && machine_) terminal_->shutdown(*machine_);
         terminal_.reset();
-        if (keep_text_ && machine_) {
-            std::fputs(tty::plain_lines_to_cursor(machine_->display).c_str(), stdout);
-            std::fflush(stdout);
-        }
     }
 
     std::unique_ptr<Backend> terminal_;  // shows text mode until the window opens
@@ -510,14 +417,11 @@ class SdlBackend final : public Backend {
     uint64_t last_present_ = 0;
     bool redraw_ = true;
 
-    std::optional<PendingKey> pending_;
-    bool swallow_text_ = false;  // text that belongs to a key already posted
-    bool insert_on_ = false;
+    KeyInput keys_{post_key};
 
     EventWait events_;
     SquareWave sound_;
     EnvironmentOverride child_environment_;
-    bool keep_text_ = false;
     bool finished_ = false;
 };
 

@@ -13,8 +13,11 @@ constexpr std::array<int, 8> ANSI_OF_PC = {0, 4, 2, 6, 1, 5, 3, 7};
 struct Band {
     int first = 0, last = -1;  // rows of the new screen, inclusive
     int shift = 0;             // new row r shows what row r + shift showed
-    int gain = 0;              // rows that scrolling spares from a redraw
+    int gain = 0;              // cell writes that scrolling spares
 };
+
+// Scrolling costs about as much as writing this many cells.
+constexpr int MIN_SCROLL_GAIN = TEXT_COLUMNS / 2;
 
 }  // namespace
 
@@ -91,35 +94,45 @@ std::string TextRenderer::update(const Display& display, int terminal_columns, i
     return out;
 }
 
-// Finds the band of rows that moved by the same amount and sparing the most redrawn
-// rows, and lets the terminal scroll it.
+// Finds the band of rows that moved by the same amount and spares the most cell
+// writes (rows that moved but changed in a few cells, like a window's frame, still
+// count), and lets the terminal scroll it; the changed cells are drawn afterwards.
 void TextRenderer::scroll_moved_rows(const Display& display, int rows, std::string& out) {
-    auto row_equals = [&](int new_row, int old_row) {
+    auto matches = [&](int new_row, int old_row) {
+        int equal = 0;
         for (int column = 0; column < TEXT_COLUMNS; ++column) {
-            if (shown(column, old_row) != display.cells[new_row * TEXT_COLUMNS + column]) {
-                return false;
-            }
+            equal += shown(column, old_row) == display.cells[new_row * TEXT_COLUMNS + column];
         }
-        return true;
+        return equal;
+    };
+    std::array<int, TEXT_ROWS> unmoved{};
+    for (int row = 0; row < rows; ++row) unmoved[row] = matches(row, row);
+    // The rows that scroll in blank lose what they showed.
+    auto exposed_loss = [&](const Band& band) {
+        int from = band.shift > 0 ? band.last + 1 : band.first + band.shift;
+        int loss = 0;
+        for (int row = from; row < from + std::abs(band.shift); ++row) loss += unmoved[row];
+        return loss;
     };
     Band best;
+    int best_net = 0;
     for (int shift = -(rows - 1); shift < rows; ++shift) {
         if (shift == 0) continue;
+        // The contiguous rows with the largest total gain (Kadane's scan).
         Band band{0, -1, shift, 0};
-        for (int row = 0; row <= rows; ++row) {
-            int old_row = row + shift;
-            bool moved = row < rows && old_row >= 0 && old_row < rows && row_equals(row, old_row);
-            if (moved) {
-                if (band.last < band.first) band.first = row;
-                band.last = row;
-                band.gain += !row_equals(row, row);
-                continue;
+        for (int row = std::max(0, -shift); row < rows && row + shift < rows; ++row) {
+            int gain = matches(row, row + shift) - unmoved[row];
+            if (band.gain <= 0) band = Band{row, row - 1, shift, 0};
+            band.gain += gain;
+            band.last = row;
+            int net = band.gain - exposed_loss(band);
+            if (net > best_net) {
+                best = band;
+                best_net = net;
             }
-            if (band.gain > best.gain) best = band;
-            band = Band{0, -1, shift, 0};
         }
     }
-    if (best.gain == 0) return;
+    if (best_net < MIN_SCROLL_GAIN) return;
 
     int shift = best.shift;
     int top = std::min(best.first, best.first + shift);
@@ -153,7 +166,8 @@ void TextRenderer::draw_changed_cells(const Display& display, int columns, int r
                 out += sgr_for_attribute(attribute);
                 attribute_ = attribute;
             }
-            append_utf8(out, cp437_to_unicode(cell & 0xFF));
+            uint8_t code = cell & 0xFF;
+            append_utf8(out, code == 0 ? U' ' : cp437_to_unicode(code));  // NUL shows nothing
             shown(column, row) = cell;
             // After the last column the terminal waits to wrap: move explicitly.
             column_ = column + 1 < columns ? column + 1 : -1;

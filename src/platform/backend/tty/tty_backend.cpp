@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "platform/backend/tty/input_decoder.h"
@@ -49,27 +51,29 @@ class TtyBackend final : public Backend {
   public:
     ~TtyBackend() override { finish(); }
 
+    // The terminal shows the text cells whatever the mode: after a switch to graphics
+    // it keeps the last text screen, drawn at once.
     void present(Machine& machine) override {
         machine_ = &machine;
+        if (!tty::terminal_entered()) return;
         if (tty::take_terminal_resized()) {
             renderer_.invalidate();
             tty::write_terminal("\x1b[0m\x1b[2J");
-            presented_ = machine.display.generation - 1;
+            drawn_.reset();
         }
-        if (!tty::terminal_entered() || machine.display.mode != VideoMode::text) return;
-        if (machine.display.generation == presented_) return;
+        if (!frame_due(machine.display)) return;
         uint64_t now = monotonic_ms();
-        if (now < last_present_ + FRAME_MS) return;  // the next wait wakes for it
+        bool text = machine.display.mode == VideoMode::text;
+        if (text && now < last_present_ + FRAME_MS) return;  // the next wait wakes for it
         tty::TerminalSize size = tty::terminal_size();
         tty::write_terminal(renderer_.update(machine.display, size.columns, size.rows));
-        presented_ = machine.display.generation;
+        drawn_ = Drawn::of(machine.display);
         last_present_ = now;
     }
 
     void wait_events(Machine& machine, int timeout_ms) override {
         present(machine);
-        bool frame_due = machine.display.generation != presented_;
-        if (frame_due) timeout_ms = std::min(timeout_ms, FRAME_MS);
+        if (frame_due(machine.display)) timeout_ms = std::min(timeout_ms, FRAME_MS);
         if (!input_open_ || !tty::terminal_entered()) {
             poll(nullptr, 0, std::max(timeout_ms, 0));
             return;
@@ -105,7 +109,7 @@ class TtyBackend final : public Backend {
     void resume(Machine& machine) override {
         tty::enter_terminal();
         renderer_.invalidate();
-        presented_ = machine.display.generation - 1;
+        drawn_.reset();
         last_present_ = 0;
         present(machine);
     }
@@ -121,6 +125,22 @@ class TtyBackend final : public Backend {
     }
 
   private:
+    // What the terminal was last brought to show.
+    struct Drawn {
+        std::array<uint16_t, TEXT_COLUMNS * TEXT_ROWS> cells;
+        int cursor_column, cursor_row;
+        bool cursor_visible;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+        static Drawn of(const Display& display) {
+            return {display.cells, display.cursor_column, display.cursor_row,
+                    display.cursor_visible};
+        }
+    };
+
+    bool frame_due(const Display& display) const {
+        return !drawn_ || !(*drawn_ == Drawn::of(display));
+    }
+
     // Waits up to timeout_ms for bytes and decodes them; false when none came.
     bool read_input(int timeout_ms) {
         pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -138,9 +158,8 @@ class TtyBackend final : public Backend {
     void finish() {
         if (finished_) return;
         finished_ = true;
-        bool was_shown = tty::terminal_entered();
-        tty::leave_terminal();
-        if (was_shown && keep_text_ && machine_) {
+        tty::leave_terminal();  // unless an exit handler already did
+        if (keep_text_ && machine_) {
             tty::write_terminal(tty::plain_lines_to_cursor(machine_->display));
         }
     }
@@ -149,7 +168,7 @@ class TtyBackend final : public Backend {
     tty::TextRenderer renderer_;
     tty::InputDecoder decoder_;
     std::vector<tty::InputEvent> events_;
-    uint64_t presented_ = ~uint64_t(0);
+    std::optional<Drawn> drawn_;
     uint64_t last_present_ = 0;
     bool input_open_ = true;
     bool keep_text_ = false;

@@ -1,0 +1,47 @@
+// The file-copy engine: a list of files, or one file, to a destination that may name
+// a directory, a drive or a file, with progress shown and questions asked on a
+// CopyScreen. A copy is written to a new file beside its target and takes the
+// target's place only when it is complete, so a failure never harms an old file.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "installer/copy_screen.h"
+
+namespace installer {
+
+enum CopyResult : int {
+    COPY_DONE = 0,
+    COPY_NO_BUFFER = 1,
+    COPY_SOURCE_MISSING = 2,
+    COPY_NO_SPACE = 3,
+    COPY_CANNOT_CREATE = 4,
+    COPY_ATTRIBUTES = 5,
+    COPY_EXISTS = 6,
+    COPY_KIND_UNSETTLED = 7,
+    COPY_ONTO_ITSELF = 8,
+};
+
+// Bytes moved per read and write, and so per progress update.
+inline constexpr std::size_t COPY_BLOCK = 1 << 20;
+inline constexpr int BAR_CELLS = 20;
+
+// Set by the "A" answer: existing files are replaced without asking for the rest of
+// the run.
+extern bool replace_all;
+
+int copy_file_list(CopyScreen& screen, std::span<const std::string_view> names,
+                   std::string_view destination);
+int copy_one_file(CopyScreen& screen, std::string_view source, std::string_view destination,
+                  bool overwrite, bool kind_settled);
+
+// Removes the unfinished copy, if one is being written (the program is ending).
+void discard_partial_copy();
+
+// The percentage and the filled cells of the bar (never more than BAR_CELLS).
+int64_t progress_percent(uint64_t copied, uint64_t size);
+int progress_cells(int64_t percent);
+
+}  // namespace installer

@@ -1,0 +1,142 @@
+#include "installer/install_flow.h"
+
+#include "installer/dos_names.h"
+#include "installer/format.h"
+#include "installer/texts.h"
+#include "platform/console/console.h"
+#include "platform/dos/paths.h"
+#include "textscreen/textscreen.h"
+
+namespace installer {
+
+namespace {
+
+using textscreen::cell_pos;
+
+constexpr uint16_t KEY_ESC = 0x011B, KEY_ENTER = 0x1C0D, KEY_BACKSPACE = 0x0E08, KEY_LEFT = 0x4B00;
+constexpr std::size_t DESTINATION_LIMIT = 45;
+constexpr uint8_t BOX_TITLE = 0x1F, BOX_TEXT = 0x1E;
+
+struct BoxLine {
+    int column, row;
+    uint8_t attribute;
+    const char* text;
+};
+
+void fill_box(std::initializer_list<BoxLine> lines) {
+    for (const BoxLine& line : lines)
+        textscreen::put_text(line.text, cell_pos(line.column, line.row), line.attribute);
+}
+
+struct ResultMessage {
+    int result;
+    const char* message;
+};
+
+constexpr ResultMessage RESULT_MESSAGES[] = {
+    {1, "Error :Out Of Memory For Buffer\n"},
+    {2, "Error :Program File Not Found. Get Original Copy\n"},
+    {3, "Error :Not Enough Free Space On Destination Drive\n"},
+    {4, "Error :Unable To Create Destination File\n"},
+    {5, "Error :Unable To Set File Attributes\n"},
+    {8, "Error :Cannot Copy File Onto Itself\n"},
+};
+
+bool is_modern(int cpu) {
+    return cpu == 286 || cpu == 386 || cpu == 486;
+}
+
+void erase_last_character() {
+    pc::gotoxy(pc::wherex() - 1, pc::wherey());
+    pc::cputs(" ");
+    pc::gotoxy(pc::wherex() - 1, pc::wherey());
+}
+
+// The folder a user's shell should change to, as the host names it.
+std::string host_folder_of(const std::string& destination) {
+    std::optional<pc::HostPath> host = pc::dos_resolve(destination);
+    return host ? host->path : destination;
+}
+
+}  // namespace
+
+bool processor_accepted() {
+    int cpu = textscreen::detect_cpu();
+    if (is_modern(cpu)) return true;
+    std::string warning =
+        format_text("Warning !! This computer is equipped with an 80%d processor. ", cpu);
+    textscreen::open_box(cell_pos(5, 10), cell_pos(75, 17), 0x4F);
+    fill_box({{25, 11, 0x4E, TITLE_LINE},
+              {22, 12, 0x4E, BANNER_LINE},
+              {13, 13, 0x4F, warning.c_str()},
+              {21, 14, 0x4F, "Quillet Ver 1.00 can only run on an 80286"},
+              {15, 15, 0x4F, "or better processor. Do you want to continue ? [Y/N] :"}});
+    pc::gotoxy(70, 16);
+    uint16_t key = textscreen::key_wait();
+    textscreen::close_box();
+    if (key == KEY_ESC) return false;
+    char answer = char(key & 0xFF);
+    return answer == 'Y' || answer == 'y';
+}
+
+std::optional<std::string> ask_destination() {
+    textscreen::open_box(cell_pos(15, 9), cell_pos(65, 16), BOX_TEXT);
+    fill_box({{25, 10, BOX_TITLE, TITLE_LINE},
+              {22, 11, BOX_TITLE, BANNER_LINE},
+              {16, 13, BOX_TEXT, "Enter the DRIVE and DIRECTORY where you want to"},
+              {16, 14, BOX_TEXT, "install Quillet Ver 1.00 to."},
+              {16, 15, BOX_TEXT, "==>"}});
+    pc::gotoxy(20, 16);
+    pc::textattr(BOX_TEXT);
+    std::string typed;
+    while (true) {
+        uint16_t key = textscreen::key_wait();
+        if (key == KEY_ESC) {
+            textscreen::close_box();
+            pc::gotoxy(1, 25);
+            pc::con_write("Quillet v1.00 was NOT installed.\n");
+            return std::nullopt;
+        }
+        if (key == KEY_ENTER) return typed;
+        if (key == KEY_BACKSPACE || key == KEY_LEFT) {
+            if (!typed.empty()) {
+                typed.pop_back();
+                erase_last_character();
+            }
+            continue;
+        }
+        char character = char(key & 0xFF);
+        if (uint8_t(character) < 0x20 || typed.size() >= DESTINATION_LIMIT) continue;
+        typed += character;
+        pc::cputs(std::string(1, character));
+    }
+}
+
+void show_success(const std::string& destination) {
+    textscreen::open_box(cell_pos(15, 17), cell_pos(65, 23), BOX_TEXT);
+    fill_box({{25, 18, BOX_TITLE, TITLE_LINE},
+              {22, 19, BOX_TITLE, BANNER_LINE},
+              {20, 21, BOX_TEXT, "Successfully installed Quillet Ver 1.00."},
+              {20, 22, BOX_TEXT, "Type \"Quillet\" <ENTER> to start program !"}});
+    PathParts parts = split_path(destination);
+    if (!parts.drive.empty()) pc::dos_set_current_drive(parts.drive.front());
+    pc::dos_chdir(destination);
+    pc::gotoxy(1, 25);
+    pc::cputs("Change to the folder " + host_folder_of(destination));
+}
+
+std::string result_message(int result) {
+    for (const ResultMessage& row : RESULT_MESSAGES)
+        if (row.result == result) return row.message;
+    return format_text("Error :Can't conclude installation of Quillet. (ERROR #%d)\n", result);
+}
+
+void report_failure(int result) {
+    pc::gotoxy(1, 25);
+    pc::con_write(std::string(TITLE_LINE) + "\n");
+    pc::con_write("         " + std::string(BANNER_LINE) + "\n\n");
+    pc::con_write(result_message(result));
+    pc::con_write("Quillet v1.00 was NOT COMPLETELY installed.\n");
+}
+
+}  // namespace installer

@@ -1,0 +1,39 @@
+// Drive letters and the host folders behind them: QUILLET_DRIVES, comma separated
+// "A=/path[:CAPACITY_BYTES]", default "C=/".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc {
+
+struct Drive {
+    char letter = 'C';                 // upper case
+    std::string folder;                // absolute host path, no trailing "/" (except "/")
+    std::optional<uint64_t> capacity;  // bytes the drive holds, when limited
+};
+
+// Parses a drive table; nothing (and a one-line reason in error) when malformed.
+std::optional<std::vector<Drive>> parse_drive_table(std::string_view text, std::string& error);
+
+// The process's drive table: QUILLET_DRIVES on first use (a malformed value is one
+// line on standard error and exit code 125).
+const std::vector<Drive>& drive_table();
+// Replaces the table (tests, and programs that map drives themselves).
+void set_drive_table(std::vector<Drive> drives);
+
+// The mapped drive of a letter (any case), or null.
+const Drive* find_drive(char letter);
+// The drive whose folder holds the host path (the longest match), or null.
+const Drive* drive_of_host_path(std::string_view host_path);
+
+// A missing folder is a drive with no disk in it.
+bool drive_ready(const Drive& drive);
+// A folder without write bits or on a read-only file system is a write-protected disk
+// (for every user: the whole disk, as a floppy's tab protects it).
+bool drive_write_protected(const Drive& drive);
+
+}  // namespace pc

@@ -1,0 +1,190 @@
+#include "platform/dos/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/dos/disk.h"
+#include "platform/dos/dos_call.h"
+
+namespace pc {
+
+namespace {
+
+struct OpenFile {
+    char drive = 0;
+    std::optional<uint64_t> room;  // bytes a drive with a capacity still takes
+};
+
+std::map<int, OpenFile>& open_files() {
+    static std::map<int, OpenFile> files;
+    return files;
+}
+
+int register_handle(int fd, char drive, bool writing) {
+    OpenFile file{drive, std::nullopt};
+    const Drive* mapped = drive ? find_drive(drive) : nullptr;
+    if (writing && mapped && mapped->capacity) file.room = dos_free_space(drive).value_or(0);
+    open_files()[fd] = file;
+    return fd;
+}
+
+OpenFile* file_of(int handle) {
+    auto found = open_files().find(handle);
+    return found == open_files().end() ? nullptr : &found->second;
+}
+
+std::string folder_of(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string name_of(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// write(2) from done until all is written; done keeps what a retry need not repeat.
+// A capacity's end is a full disk.
+bool write_fully(int fd, OpenFile& file, const char* data, std::size_t count, std::size_t& done) {
+    while (done < count) {
+        std::size_t chunk = count - done;
+        if (file.room) chunk = std::min<uint64_t>(chunk, *file.room);
+        if (chunk == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        ssize_t written = write(fd, data + done, chunk);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += std::size_t(written);
+        if (file.room) *file.room -= uint64_t(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<DosFileInfo> dos_file_info(const HostPath& path) {
+    struct stat info {};
+    if (!dos_call(path.drive, Access::read, [&] { return stat(path.path.c_str(), &info) == 0; }))
+        return std::nullopt;
+    DosFileInfo found;
+    found.directory = S_ISDIR(info.st_mode);
+    found.size = uint64_t(info.st_size);
+    found.mode = info.st_mode;
+    found.modified = info.st_mtim;
+    found.accessed = info.st_atim;
+    found.device = info.st_dev;
+    found.inode = info.st_ino;
+    return found;
+}
+
+int dos_open_read(const HostPath& path) {
+    int fd = -1;
+    if (!dos_call(path.drive, Access::read, [&] {
+            fd = open(path.path.c_str(), O_RDONLY | O_CLOEXEC);
+            return fd >= 0;
+        }))
+        return -1;
+    return register_handle(fd, path.drive, false);
+}
+
+int dos_create_beside(const HostPath& target, HostPath& temporary) {
+    static unsigned counter = 0;
+    std::string stem = folder_of(target.path) + "/." + name_of(target.path) + ".part-" +
+                       std::to_string(getpid()) + "-";
+    int fd = -1;
+    bool created = dos_call(target.drive, Access::write, [&] {
+        do {
+            temporary = HostPath{stem + std::to_string(++counter), target.drive, true};
+            fd = open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        } while (fd < 0 && errno == EEXIST);
+        return fd >= 0;
+    });
+    if (!created) return -1;
+    return register_handle(fd, target.drive, true);
+}
+
+long dos_read(int handle, void* buffer, std::size_t count) {
+    OpenFile* file = file_of(handle);
+    if (!file) {
+        set_extended_error(DOS_INVALID_HANDLE);
+        return -1;
+    }
+    std::size_t total = 0;
+    bool read_ok = dos_call(file->drive, Access::read, [&] {
+        while (total < count) {
+            ssize_t got = read(handle, static_cast<char*>(buffer) + total, count - total);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return false;
+            if (got == 0) break;
+            total += std::size_t(got);
+        }
+        return true;
+    });
+    return read_ok ? long(total) : -1;
+}
+
+bool dos_write(int handle, const void* buffer, std::size_t count) {
+    OpenFile* file = file_of(handle);
+    if (!file) {
+        set_extended_error(DOS_INVALID_HANDLE);
+        return false;
+    }
+    const char* data = static_cast<const char*>(buffer);
+    std::size_t done = 0;
+    return dos_call(file->drive, Access::write,
+                    [&] { return write_fully(handle, *file, data, count, done); });
+}
+
+bool dos_commit(int handle) {
+    return dos_call(dos_handle_drive(handle), Access::write, [&] { return fsync(handle) == 0; });
+}
+
+bool dos_close(int handle) {
+    open_files().erase(handle);
+    if (close(handle) == 0) return true;
+    set_extended_error(extended_error_for_errno(errno));
+    return false;
+}
+
+char dos_handle_drive(int handle) {
+    OpenFile* file = file_of(handle);
+    return file ? file->drive : char(0);
+}
+
+bool dos_rename(const HostPath& from, const HostPath& to) {
+    return dos_call(to.drive, Access::write,
+                    [&] { return rename(from.path.c_str(), to.path.c_str()) == 0; });
+}
+
+bool dos_remove(const HostPath& path) {
+    return dos_call(path.drive, Access::write, [&] { return unlink(path.path.c_str()) == 0; });
+}
+
+bool dos_mkdir(const HostPath& path) {
+    return dos_call(path.drive, Access::write, [&] { return mkdir(path.path.c_str(), 0777) == 0; });
+}
+
+void dos_discard(const HostPath& path) {
+    unlink(path.path.c_str());
+}
+
+FILE* dos_fopen(std::string_view dos_path, const char* mode) {
+    std::optional<HostPath> path = dos_resolve(dos_path);
+    if (!path) return nullptr;
+    bool writing = std::string_view(mode).find_first_of("wa+") != std::string_view::npos;
+    FILE* file = nullptr;
+    dos_call(path->drive, writing ? Access::write : Access::read, [&] {
+        file = std::fopen(path->path.c_str(), mode);
+        return file != nullptr;
+    });
+    return file;
+}
+
+}  // namespace pc

@@ -1,0 +1,310 @@
+// The built install program, run headless from a copy of the product folder, into
+// sandbox drives mapped through QUILLET_DRIVES.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const PRODUCT[] = {"quillet", "Tamo", "Manual.Doc", "Constant.Dbs", "Periodic.Dbs"};
+constexpr int LAST_ROW = 24;
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class Install : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quillet-drives-XXXXXX").string();
+        drives_ = mkdtemp(pattern.data());
+        fs::create_directories(drives_ / "floppy");
+        fs::create_directories(drives_ / "apps");
+        fs::create_directories(drives_ / "locked");
+        chmod((drives_ / "locked").c_str(), 0555);
+    }
+    void TearDown() override {
+        chmod((drives_ / "locked").c_str(), 0755);
+        fs::remove_all(drives_);
+    }
+    fs::path drive(const std::string& name) const { return drives_ / name; }
+
+    // C: is the host root; A: a floppy of floppy_bytes; B: has no disk in it; W: is
+    // write-protected.
+    harness::RunResult install(const std::string& script, const std::string& machine = "") {
+        harness::Options options;
+        options.env = {{"QUILLET_DRIVES",
+                        "C=/,A=" + drive("floppy").string() + ":" + std::to_string(floppy_bytes) +
+                            ",B=" + drive("nodisk").string() + ",W=" + drive("locked").string()}};
+        if (!machine.empty()) options.env.push_back({"QUILLET_MACHINE", machine});
+        options.prepare = [this](const fs::path& dir) {
+            for (const char* name : PRODUCT) {
+                if (name == missing_product_file) continue;
+                fs::copy_file(fs::path(QUILLET_DIST_DIR) / name, dir / name);
+            }
+            if (!extra_file.empty()) std::ofstream(dir / extra_file) << "extra";
+        };
+        return harness::run_program("install", script, options);
+    }
+    static std::string row(const harness::RunResult& run, const std::string& snap, int index) {
+        std::vector<std::string> lines = run.screen_text(snap);
+        return index < int(lines.size()) ? lines[index] : "";
+    }
+    // The 46 cells after the prompt's "==>".
+    static std::string typed(const harness::RunResult& run, const std::string& snap) {
+        std::string line = row(run, snap, 15);
+        std::size_t mark = line.find("==>");
+        return mark == std::string::npos ? "" : line.substr(mark + 3, 46);
+    }
+    static bool shows(const harness::RunResult& run, const std::string& snap,
+                      const std::string& text) {
+        for (const std::string& line : run.screen_text(snap))
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> names_in(const fs::path& folder) const {
+        std::vector<std::string> names;
+        if (!fs::exists(folder)) return names;
+        for (auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path drives_;
+    uint64_t floppy_bytes = 64 << 20;
+    std::string missing_product_file;
+    std::string extra_file;
+};
+
+const std::vector<std::string> INSTALLED = {"constant.dbs", "manual.doc", "periodic.dbs", "quillet",
+                                            "tamo"};
+
+TEST_F(Install, CopiesTheProductIntoANewFolder) {
+    std::string target = (drive("apps") / "QUILLET").string();
+    harness::RunResult run = install("snap prompt\ntext " + target + "\nkey Enter\n");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(shows(run, "prompt", "Enter the DRIVE and DIRECTORY where you want to"));
+    EXPECT_EQ(names_in(drive("apps/quillet")), INSTALLED);
+    EXPECT_TRUE(read_file(drive("apps/quillet/tamo")) ==
+                read_file(fs::path(QUILLET_DIST_DIR) / "Tamo"));
+    EXPECT_TRUE(read_file(drive("apps/quillet/quillet")) ==
+                read_file(fs::path(QUILLET_DIST_DIR) / "quillet"));
+    EXPECT_EQ(access(drive("apps/quillet/quillet").c_str(), X_OK), 0);
+    EXPECT_TRUE(shows(run, "install-exit", "Successfully installed Quillet Ver 1.00."));
+    EXPECT_TRUE(shows(run, "install-exit", "Type \"Quillet\" <ENTER> to start program !"));
+    EXPECT_EQ(row(run, "install-exit", LAST_ROW)
+                  .rfind("Change to the folder " + drive("apps/quillet").string(), 0),
+              0u);
+    EXPECT_TRUE(shows(run, "install-exit", "Done"));
+    EXPECT_TRUE(shows(run, "install-exit", "\u2593\u2593\u2593\u2593\u2593\u2593\u2593\u2593"));
+}
+
+TEST_F(Install, TheInstalledCopyRunsAsTheOriginalDoes) {
+    std::string target = (drive("apps") / "quillet").string();
+    ASSERT_EQ(install("text " + target + "\nkey Enter\n").exit_code, 0);
+    harness::Options options;
+    options.args = {"/C"};
+    harness::RunResult original = harness::run_program("quillet", "", options);
+    harness::RunResult copy =
+        harness::run_program((drive("apps/quillet") / "quillet").string(), "", options);
+    EXPECT_EQ(copy.exit_code, original.exit_code);
+    EXPECT_EQ(copy.out, original.out);
+}
+
+TEST_F(Install, DosPathsOnAMappedDrive) {
+    harness::RunResult run = install("text a:\\Quillet\nkey Enter\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(names_in(drive("floppy/quillet")), INSTALLED);
+    EXPECT_TRUE(shows(run, "install-exit", "A:\\QUILLET\\CONSTANT.DBS"));
+}
+
+TEST_F(Install, CtrlBreakDoesNothingAtAll) {
+    harness::RunResult run =
+        install("key Ctrl+Break\ntext A:\\Q\nkey Ctrl+Break\nkey Enter\nkey Ctrl+Break\n");
+    EXPECT_TRUE(shows(run, "install-exit", "Successfully installed Quillet Ver 1.00."));
+    EXPECT_EQ(names_in(drive("floppy/q")), INSTALLED);
+}
+
+TEST_F(Install, TheDestinationIsOnlyAPath) {
+    harness::RunResult run = install("text A:\\$HOME `id` ~;*\nkey Enter\n");
+    EXPECT_TRUE(shows(run, "install-exit", "Successfully installed Quillet Ver 1.00."));
+    EXPECT_EQ(names_in(drive("floppy")), std::vector<std::string>{"$home `id` ~;*"});
+}
+
+TEST_F(Install, EscAtThePromptInstallsNothing) {
+    harness::RunResult run = install("text A:\\QUILLET\nkey Esc\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(row(run, "install-exit", LAST_ROW - 1).rfind("Quillet v1.00 was NOT installed.", 0),
+              0u);
+    EXPECT_TRUE(names_in(drive("floppy")).empty());
+}
+
+TEST(InstallDrives, AMalformedDriveTableStopsTheProgramAtOnce) {
+    harness::Options options;
+    options.env = {{"QUILLET_DRIVES", "C=relative"}};
+    harness::RunResult run = harness::run_program("install", "", options);
+    EXPECT_EQ(run.exit_code, 125);
+    EXPECT_EQ(run.err, "QUILLET_DRIVES: the folder of drive C must be an absolute path\n");
+}
+
+TEST_F(Install, TheInputTakesFortyFiveCharacters) {
+    std::string fifty(50, 'x');
+    harness::RunResult run = install("text " + fifty +
+                                     "\nsnap full\nkey Backspace\nkey Left\n"
+                                     "snap shorter\nkey Up\nkey F1\nkey Esc\n");
+    EXPECT_EQ(typed(run, "full"), std::string(45, 'x') + " ");
+    EXPECT_EQ(typed(run, "shorter"), std::string(43, 'x') + "   ");
+}
+
+TEST_F(Install, AnOldProcessorIsNamedAndMayGoOn) {
+    harness::RunResult declined = install("snap warning\nkey N\n", "cpu=88");
+    EXPECT_EQ(declined.exit_code, 0);
+    EXPECT_TRUE(
+        shows(declined, "warning", "Warning !! This computer is equipped with an 8088 processor."));
+    EXPECT_TRUE(
+        shows(declined, "warning", "or better processor. Do you want to continue ? [Y/N] :"));
+    EXPECT_FALSE(shows(declined, "install-exit", "installed"));
+    harness::RunResult accepted = install("key y\nsnap prompt\nkey Esc\n", "cpu=86");
+    EXPECT_TRUE(shows(accepted, "prompt", "==>"));
+    harness::RunResult modern = install("snap first\nkey Esc\n", "cpu=286");
+    EXPECT_TRUE(shows(modern, "first", "==>"));
+}
+
+TEST_F(Install, AMissingProductFileStopsWithTheReport) {
+    missing_product_file = "Periodic.Dbs";
+    harness::RunResult run = install("text A:\\Q\nkey Enter\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(names_in(drive("floppy/q")), (std::vector<std::string>{"manual.doc", "tamo"}));
+    EXPECT_TRUE(shows(run, "install-exit", "Installation Of Quillet Ver 1.00."));
+    EXPECT_TRUE(shows(run, "install-exit", "Error :Program File Not Found. Get Original Copy"));
+    EXPECT_EQ(row(run, "install-exit", LAST_ROW - 1),
+              "Quillet v1.00 was NOT COMPLETELY installed." + std::string(37, ' '));
+}
+
+TEST_F(Install, ASmallDiskAsksForTheNextOne) {
+    floppy_bytes = 1000;
+    harness::RunResult run = install("text A:\\\nkey Enter\nsnap disk\nkey Esc\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(shows(run, "disk", "Please insert next disk and press any key to continue. . ."));
+    EXPECT_TRUE(shows(run, "disk", "Waiting"));
+    EXPECT_TRUE(shows(run, "install-exit", "Error :Not Enough Free Space On Destination Drive"));
+    EXPECT_TRUE(names_in(drive("floppy")).empty());
+}
+
+TEST_F(Install, NoDiskInTheDriveOffersHelpAndAbort) {
+    harness::RunResult run = install(
+        "text B:\\QUILLET\nkey Enter\nsnap prompt\nkey h\nsnap help\nkey Left\nsnap ignore\n"
+        "key Esc\nsnap back\nkey x\nkey r\nsnap retried\nkey a\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(shows(run, "retried", "Disk not in drive on drive B:"));  // asked again
+    EXPECT_TRUE(shows(run, "prompt",
+                      "Error: Disk not in drive on drive B: (A)bort (R)etry (I)gnore (H)elp:"));
+    EXPECT_TRUE(shows(run, "help", "System Message Help"));
+    EXPECT_TRUE(shows(run, "help", "Additional Info :Not Ready (Is Drive Door Closed ?)"));
+    EXPECT_TRUE(shows(run, "help", "Error Location  :Disk Drive Or Other Random Access"));
+    EXPECT_TRUE(shows(run, "help", "\u25ba Abort  \u25c4"));
+    EXPECT_TRUE(shows(run, "ignore", "\u25ba Ignore \u25c4"));
+    EXPECT_FALSE(shows(run, "back", "System Message Help"));
+    EXPECT_TRUE(shows(run, "back", "Disk not in drive on drive B:"));
+    EXPECT_FALSE(shows(run, "install-exit", "NOT COMPLETELY"));  // Abort prints no report
+    EXPECT_EQ(run.trace_starting("exit "), std::vector<std::string>{"exit 0"});
+}
+
+TEST_F(Install, IgnoringAWriteProtectedDiskFailsTheCopy) {
+    harness::RunResult run =
+        install("text W:\\\nkey Enter\nsnap prompt\nkey h\nkey Right\nkey Right\nkey Enter\n");
+    EXPECT_TRUE(shows(run, "prompt", "Error: Write protect on drive W:"));
+    EXPECT_TRUE(shows(run, "install-exit", "Error :Unable To Create Destination File"));
+    EXPECT_TRUE(names_in(drive("locked")).empty());
+}
+
+TEST_F(Install, ASecondInstallAsksBeforeReplacing) {
+    ASSERT_EQ(install("text A:\\Q\nkey Enter\n").exit_code, 0);
+    std::ofstream(drive("floppy/q/manual.doc")) << "notes";
+    harness::RunResult run = install("text A:\\Q\nkey Enter\nsnap question\nkey x\nkey s\nkey A\n");
+    EXPECT_TRUE(
+        shows(run, "question", "File Already Exists; (O)verwrite, (S)kip or Replace (A)ll ?"));
+    EXPECT_TRUE(shows(run, "install-exit", "Successfully installed"));
+    EXPECT_TRUE(read_file(drive("floppy/q/manual.doc")) ==  // replaced by "A"
+                read_file(fs::path(QUILLET_DIST_DIR) / "Manual.Doc"));
+    EXPECT_EQ(names_in(drive("floppy/q")), INSTALLED);
+}
+
+std::string repeat(const std::string& piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+TEST_F(Install, TheProgressWindowLayout) {
+    ASSERT_EQ(install("text A:\\Q\nkey Enter\n").exit_code, 0);
+    harness::RunResult run = install("text A:\\Q\nkey Enter\nsnap question\nkey A\n");
+    const std::string blank5(5, ' ');
+    EXPECT_EQ(row(run, "question", 1),
+              "Scientific Calculator Suite for the PC" + std::string(42, ' '));
+    EXPECT_EQ(row(run, "question", 2), "╒" + repeat("═", 73) + "╕" + blank5);
+    EXPECT_EQ(row(run, "question", 3), "│                 INSTALL -->  COPYING FILES . . ." +
+                                           std::string(24, ' ') + "│" + blank5);
+    EXPECT_EQ(row(run, "question", 5),
+              "│  ACTION  │ PERCENTAGE COMPLETED │   %   │ BYTES COPIED   "
+              "│ FREE SPACE   │" +
+                  blank5);
+    EXPECT_EQ(row(run, "question", 7).substr(0, 16), "│ Waiting  │");
+    EXPECT_EQ(row(run, "question", 10),
+              "│ SOURCE:║ TAMO.EXE" + std::string(55, ' ') + "│" + blank5);
+    EXPECT_EQ(row(run, "question", 14),
+              "│ File Already Exists; (O)verwrite, (S)kip or Replace (A)ll ?" +
+                  std::string(13, ' ') + "│" + blank5);
+    EXPECT_EQ(row(run, "question", 15), "╘" + repeat("═", 73) + "╛" + blank5);
+    std::vector<std::string> attributes = run.screen_attributes("install-exit");
+    ASSERT_EQ(attributes.size(), 25u);
+    EXPECT_EQ(attributes[7].substr(2 * 13, 2 * 20), repeat("0F", 20));  // the filled bar
+}
+
+TEST_F(Install, TheHelpBoxLayout) {
+    harness::RunResult run =
+        install("text B:\\Q\nkey Enter\nkey h\nsnap help\nkey Right\nsnap retry\nkey Esc\nkey a\n");
+    EXPECT_NE(row(run, "help", 9).find("║Additional Info :Not Ready"), std::string::npos);
+    EXPECT_NE(row(run, "help", 8).find("═   System Message Help   ═"), std::string::npos);
+    std::vector<std::string> help = run.screen_attributes("help");
+    ASSERT_EQ(help.size(), 25u);
+    auto cell = [](const std::vector<std::string>& rows, int column, int line) {
+        return rows[line].substr(2 * column, 2);
+    };
+    EXPECT_EQ(cell(help, 26, 8), "CF");
+    EXPECT_EQ(cell(help, 2, 9), "30");
+    EXPECT_EQ(cell(help, 9, 15), "2F");   // Abort selected
+    EXPECT_EQ(cell(help, 19, 15), "38");  // its shadow
+    EXPECT_EQ(cell(help, 10, 16), "38");
+    EXPECT_EQ(cell(help, 29, 15), "1F");  // Retry normal
+    EXPECT_EQ(cell(help, 39, 15), "30");
+    std::vector<std::string> retry = run.screen_attributes("retry");
+    EXPECT_EQ(cell(retry, 9, 15), "1F");
+    EXPECT_EQ(cell(retry, 29, 15), "2F");
+}
+
+TEST_F(Install, CtrlCAtAQuestionEndsCleanly) {
+    ASSERT_EQ(install("text A:\\Q\nkey Enter\n").exit_code, 0);
+    harness::RunResult run = install("text A:\\Q\nkey Enter\nkey Ctrl+C\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_FALSE(shows(run, "install-exit", "NOT COMPLETELY"));
+    EXPECT_EQ(names_in(drive("floppy/q")), INSTALLED);
+}
+
+TEST_F(Install, TheDistributionFolderItselfIsRefused) {
+    harness::RunResult run = install("text .\nkey Enter\n");
+    EXPECT_TRUE(shows(run, "install-exit", "Error :Cannot Copy File Onto Itself"));
+    EXPECT_GT(fs::file_size(run.dir() / "quillet"), 0u);
+}
+
+}  // namespace

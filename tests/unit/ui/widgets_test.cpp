@@ -1,0 +1,205 @@
+#include "ui/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "../platform/test_machine.h"
+#include "platform/gfx/graphics.h"
+#include "platform/machine/keys.h"
+#include "ui/input.h"
+
+namespace {
+
+using testing_support::fresh_machine;
+
+// Hands the program one input step at each idle, as a user acting slowly would; a
+// program still waiting long after the last step ends the test instead of hanging it.
+class StepBackend : public testing_support::QuietBackend {
+  public:
+    std::deque<std::function<void()>> steps;
+    int idles_after_last_step = 0;
+
+    void wait_events(pc::Machine& machine, int timeout_ms) override {
+        QuietBackend::wait_events(machine, timeout_ms);
+        if (steps.empty()) {
+            if (++idles_after_last_step > 100) throw std::runtime_error("waits with no input");
+            return;
+        }
+        auto step = std::move(steps.front());
+        steps.pop_front();
+        step();
+    }
+};
+
+StepBackend& fresh_steps() {
+    fresh_machine();
+    auto backend = std::make_unique<StepBackend>();
+    StepBackend& steps = *backend;
+    pc::machine().backend = std::move(backend);
+    return steps;
+}
+
+class WidgetsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fresh_steps();
+        int driver = gfx::VGA, mode = gfx::VGAHI;
+        gfx::initgraph(driver, mode, "");
+        ui::mouse = ui::Mouse();
+        ui::mouse.standard_setup();
+        ui::button_grabbed = 0;
+        ui::input_cancelled = 0;
+    }
+
+    static int pixel(int x, int y) { return pc::machine().display.pixels[y * 640 + x]; }
+
+    static StepBackend& steps() { return static_cast<StepBackend&>(*pc::machine().backend); }
+    static void type(const std::string& keys) {
+        for (char c : keys) {
+            steps().steps.push_back([c] { pc::post_key(pc::stroke_for_char(uint8_t(c))); });
+        }
+    }
+    static void act(std::function<void()> step) { steps().steps.push_back(std::move(step)); }
+    // Beeps so far, from the time the speaker has sounded (error_beep is 60 ms).
+    static int error_beeps() { return int(steps().clock_ms / 60); }
+};
+
+TEST_F(WidgetsTest, PanelHasBlackOutlineShadowAndHighlightWithSharedCornersLight) {
+    ui::draw_panel(100, 100, 200, 150, 0x2B);
+    EXPECT_EQ(pixel(100, 100), 11);  // outline
+    EXPECT_EQ(pixel(200, 150), 11);
+    EXPECT_EQ(pixel(150, 149), 6);   // shadow, two pixels wide
+    EXPECT_EQ(pixel(150, 148), 6);
+    EXPECT_EQ(pixel(199, 120), 6);
+    EXPECT_EQ(pixel(150, 101), 13);  // highlight
+    EXPECT_EQ(pixel(101, 120), 13);
+    EXPECT_EQ(pixel(199, 101), 13);  // the two corners both edges reach
+    EXPECT_EQ(pixel(101, 149), 13);
+    EXPECT_EQ(pixel(150, 125), 11);  // the face
+    EXPECT_EQ(gfx::getcolor(), 2);   // left at the text colour
+}
+
+TEST_F(WidgetsTest, PressedButtonMovesItsLabelOneDownAndRight) {
+    gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
+    auto label_left = [](int state) {
+        ui::draw_button(0, 0, 40, 40, state, "H", 0x2B, 0);
+        for (int x = 3; x < 38; ++x)
+            for (int y = 3; y < 38; ++y)
+                if (pixel(x, y) == 2) return std::pair(x, y);
+        return std::pair(-1, -1);
+    };
+    auto raised = label_left(0);
+    auto pressed = label_left(1);
+    EXPECT_EQ(pressed.first, raised.first + 1);
+    EXPECT_EQ(pressed.second, raised.second + 1);
+    EXPECT_EQ(pixel(1, 1), 6);  // pressed: one-pixel shadow top and left
+    EXPECT_EQ(pixel(2, 2), 11);
+}
+
+TEST_F(WidgetsTest, UnderlineSitsUnderTheChosenCharacter) {
+    gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
+    ui::draw_button(0, 0, 60, 30, 0, "AB", 0x27, 2);
+    // Label at x = (60 - 16) / 2 = 22, y = 15; the line under "B" spans 30..38 at y 19.
+    EXPECT_EQ(pixel(30, 19), 11);
+    EXPECT_EQ(pixel(38, 19), 11);
+    EXPECT_NE(pixel(26, 19), 11);
+}
+
+TEST_F(WidgetsTest, PressButtonCountsOnlyAReleaseInside) {
+    struct Case {
+        int release_x, release_y;
+        int result;
+    } cases[] = {{10, 10, 1}, {100, 100, 0}, {20, 20, 1}};
+    for (const Case& c : cases) {
+        ui::button_grabbed = 0;
+        pc::post_mouse_move(10, 10);
+        pc::post_mouse_button(0, true);
+        act([c] { pc::post_mouse_move(c.release_x, c.release_y); });
+        act([] { pc::post_mouse_button(0, false); });
+        EXPECT_EQ(ui::press_button(0, 0, 20, 20, "X", 0x2B, 0), c.result) << c.release_x;
+        EXPECT_EQ(ui::button_grabbed, 1);
+    }
+}
+
+TEST_F(WidgetsTest, PressOutsideTheButtonLeavesItUngrabbed) {
+    pc::post_mouse_move(50, 50);
+    EXPECT_EQ(ui::press_button(0, 0, 20, 20, "X", 0x2B, 0), 0);
+    EXPECT_EQ(ui::button_grabbed, 0);
+}
+
+TEST_F(WidgetsTest, PopupPutsBackWhatItCovered) {
+    for (int x = 0; x < 640; ++x) gfx::putpixel(x, 100, x % 16);
+    std::vector<uint8_t> before = pc::machine().display.pixels;
+    gfx::settextstyle(gfx::SANS_SERIF_FONT, gfx::HORIZ_DIR, 3);
+    ASSERT_EQ(ui::open_popup(50, 50, 300, 200, 0xCB), 1);
+    gfx::settextstyle(gfx::TRIPLEX_FONT, gfx::HORIZ_DIR, 1);
+    EXPECT_NE(pc::machine().display.pixels, before);
+    ui::close_popup(50, 50);
+    EXPECT_EQ(pc::machine().display.pixels, before);
+    gfx::textsettingstype text;
+    gfx::gettextsettings(text);
+    EXPECT_EQ(text.font, gfx::SANS_SERIF_FONT);
+    EXPECT_EQ(text.charsize, 3);
+}
+
+TEST_F(WidgetsTest, IntegerFieldTakesDigitsAndBeepsAtTheRest) {
+    struct Case {
+        std::string keys;
+        int32_t value;
+        int beeps;
+    } cases[] = {
+        {"123\r", 123, 0},
+        {"1a2\r", 12, 1},
+        {"12\b3\r", 13, 0},
+        {"\r7\r", 7, 0},  // Enter on an empty field starts again
+        {"\x1b", -1, 0},
+        {"1234567890123456\r", INT32_MAX, 1},  // a full field beeps for Enter too
+        {"12345678901234567\x1b", -1, 2},
+    };
+    for (const Case& c : cases) {
+        fresh_steps();
+        type(c.keys);
+        EXPECT_EQ(ui::prompt_integer(10, 10), c.value) << c.keys;
+        EXPECT_EQ(error_beeps(), c.beeps) << c.keys;
+    }
+}
+
+TEST_F(WidgetsTest, RealFieldTakesOnePointAndToggledSign) {
+    struct Case {
+        std::string keys;
+        long double value;
+        bool cancelled;
+    } cases[] = {
+        {"12.5\r", 12.5L, false}, {"1..5\r", 1.5L, false}, {"-3\r", -3, false},
+        {"--3\r", 3, false},      {"-5\b7\r", 7, false},   {"\x1b", -1, true},
+    };
+    for (const Case& c : cases) {
+        fresh_steps();
+        ui::input_cancelled = 0;
+        type(c.keys);
+        EXPECT_EQ(ui::prompt_real(10, 10), c.value) << c.keys;
+        EXPECT_EQ(ui::input_cancelled == 1, c.cancelled) << c.keys;
+    }
+}
+
+TEST_F(WidgetsTest, YesNoFieldBeepsAtOtherKeys) {
+    type("xyN");
+    EXPECT_EQ(ui::prompt_yes_no(), 1);
+    EXPECT_EQ(ui::prompt_yes_no(), 0);
+    EXPECT_EQ(error_beeps(), 1);
+    type("\x1b");
+    EXPECT_EQ(ui::prompt_yes_no(), -1);
+}
+
+TEST_F(WidgetsTest, ExtendedKeyGivesZeroOnceAndNoLetterAfter) {
+    act([] { pc::post_key(*pc::stroke_from_name("Ins")); });
+    act([] { pc::post_key(*pc::stroke_from_name("y")); });
+    EXPECT_EQ(ui::get_key(), 0);
+    EXPECT_EQ(ui::get_key(), 'y');  // Insert's scan code 52h ("R") is not handed on
+}
+
+}  // namespace
