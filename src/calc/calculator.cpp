@@ -5,9 +5,11 @@
 
 #include "calc/display.h"
 #include "calc/evaluate.h"
+#include "calc/fractions.h"
 #include "calc/functions.h"
 #include "calc/keypad.h"
 #include "calc/screen_frontend.h"
+#include "calc/screen_keys.h"
 #include "calc/state.h"
 #include "platform/backend/backend.h"
 #include "platform/gfx/graphics.h"
@@ -105,6 +107,7 @@ void start_calculation() {
     state.levels[0].deferred.active = false;
     state.memories[0].in_use = false;
     ui::mouse.set_shape(KEYPAD_SHAPE);
+    fraction_record.to_display = true;
     draw_calculator_screen();
     ui::mouse.show();
     seed_random(static_cast<unsigned>(pc::now_ms()));
@@ -181,7 +184,7 @@ void calculator() {
         if (code == RIGHT_BUTTON || code == KEY_OFF) break;
         if (code == HELP)
             return_from_manual();
-        else
+        else if (!screen_key(code))
             dispatch_key(code);
     }
     typed_ahead.clear();

@@ -3,6 +3,7 @@
 #include "calc/display.h"
 #include "calc/entry.h"
 #include "calc/evaluate.h"
+#include "calc/fraction_keys.h"
 #include "calc/functions.h"
 #include "calc/memory.h"
 #include "calc/state.h"
@@ -50,6 +51,7 @@ char digit_of_key(int code) {
 
 void dispatch_key(int code) {
     if (const char digit = digit_of_key(code)) return digit_key(digit);
+    if (fraction_function_key(code)) return;
     if (is_single_result_key(code)) return single_result_key(code);
     if (const int op = operator_for_key(code)) return operator_key(op);
     switch (code) {
@@ -109,6 +111,10 @@ void dispatch_key(int code) {
             return register_key(false);
         case 92:
             return register_key(true);
+        case KEY_FRACTION:
+            return fraction_key();
+        case KEY_DECIMAL:
+            return decimal_key();
         default:
             return;  // "Off", screens of their own, "[x]" and the blank keys
     }

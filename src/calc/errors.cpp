@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/display.h"
+#include "calc/fractions.h"
 #include "calc/maths.h"
 #include "calc/numbers.h"
 #include "calc/state.h"
@@ -117,6 +118,7 @@ void reset_calculation() {
     s.display_is_decimal = false;
     s.hyp_pending = false;
     s.ab_entered = s.a_ready = s.b_ready = false;
+    clear_fractions();
     clear_entry();
 }
 

@@ -2,6 +2,8 @@
 
 #include "calc/display.h"
 #include "calc/errors.h"
+#include "calc/fraction_keys.h"
+#include "calc/fractions.h"
 #include "calc/functions.h"
 #include "calc/logic.h"
 #include "calc/numbers.h"
@@ -86,6 +88,10 @@ int operator_for_key(int key_code) {
 }
 
 std::optional<long double> apply_operator(int op, long double a, long double b, int32_t b_integer) {
+    if (fraction_mode && op >= ADD && op <= DIVIDE) {
+        fraction_operation(op);
+        return a;
+    }
     switch (op) {
         case ADD:
             return a + b;
@@ -104,6 +110,7 @@ std::optional<long double> apply_operator(int op, long double a, long double b, 
 
 bool resolve_tight() {
     auto& s = state;
+    if (!complete_fraction_entry()) return false;
     if (s.tight_pending == Tight::none) return true;
     const Tight operation = s.tight_pending;
     s.tight_pending = Tight::none;
@@ -124,8 +131,9 @@ void operator_key(int op) {
     Level& level = s.current();
     const int pending = s.pending_operator;
     if (pending == NONE) {
+        if (fraction_mode) load_fraction_from_entry();
         level.accumulator = entry_value();
-    } else if (!is_multiplicative(pending) && is_multiplicative(op)) {
+    } else if (!fraction_mode && !is_multiplicative(pending) && is_multiplicative(op)) {
         level.deferred = {level.accumulator, pending, true};
         level.accumulator = entry_value();
     } else {
@@ -137,6 +145,7 @@ void operator_key(int op) {
     s.level_start = false;
     clear_entry();
     s.pending_operator = op;
+    if (fraction_mode) return show_operand_fraction();
     show_accumulator();
 }
 
@@ -144,6 +153,7 @@ void equals_key() {
     convert_typed_digits();
     show_level(0);
     if (!resolve_tight()) return;
+    const bool operation_carried_out = !state.level_start;
     const auto result = level_value();
     if (!result) return;
     // Open parentheses and what waits outside them are abandoned.
@@ -152,6 +162,7 @@ void equals_key() {
     s.levels.fill(Level{});
     s.pending_operator = NONE;
     s.level_start = true;
+    if (fraction_mode) return present_fraction_result(operation_carried_out, *result);
     present_result(*result);
 }
 

@@ -1,0 +1,25 @@
+#include "calc/screen_keys.h"
+
+#include "calc/constants_screen.h"
+#include "calc/formulae.h"
+#include "calc/mode_menu.h"
+
+namespace calc {
+
+bool screen_key(int code) {
+    switch (code) {
+        case KEY_CONSTANTS:
+            constants_key();
+            return true;
+        case KEY_MODE:
+            mode_menu();
+            return true;
+        case KEY_FORMULAE:
+            formulae_key();
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace calc
