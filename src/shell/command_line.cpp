@@ -15,7 +15,9 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
            });
 }
 
-bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool is_letter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
 
 }  // namespace
 
@@ -28,8 +30,8 @@ bool CommandLine::wants_usage() const {
     if (has_switch("/?")) return true;
     constexpr std::array<std::string_view, 7> KNOWN = {"/C",   "/S:3", "/S:2", "/S:1",
                                                        "/S:0", "/H",   "/B"};
-    bool any_known = std::any_of(KNOWN.begin(), KNOWN.end(),
-                                 [&](std::string_view s) { return has_switch(s); });
+    bool any_known =
+        std::any_of(KNOWN.begin(), KNOWN.end(), [&](std::string_view s) { return has_switch(s); });
     return !arguments_.empty() && !any_known;
 }
 

@@ -8,7 +8,7 @@
 namespace shell {
 
 class CommandLine {
-public:
+  public:
     explicit CommandLine(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
     // True when any argument equals the switch as a whole, letters compared in any case.
     bool has_switch(std::string_view name) const;
@@ -18,7 +18,7 @@ public:
     // 640, 800, 1024 or 1280 for the first of "/S:0" ... "/S:3" present, else 0.
     int extended_width() const;
 
-private:
+  private:
     std::vector<std::string> arguments_;
 };
 

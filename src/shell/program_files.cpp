@@ -45,8 +45,8 @@ std::vector<std::string> search_path() {
 }  // namespace
 
 std::string program_file(std::string_view name) {
-    std::string folder = program_directory.ends_with('\\') ? program_directory
-                                                           : program_directory + "\\";
+    std::string folder =
+        program_directory.ends_with('\\') ? program_directory : program_directory + "\\";
     std::optional<pc::HostPath> found = pc::dos_resolve(folder + std::string(name));
     return found ? found->path : std::string(name);
 }
@@ -59,6 +59,8 @@ std::optional<std::string> find_viewer() {
     return std::nullopt;
 }
 
-std::string manual_path() { return program_file("Manual.Doc"); }
+std::string manual_path() {
+    return program_file("Manual.Doc");
+}
 
 }  // namespace shell

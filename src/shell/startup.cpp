@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "calc/calculator.h"
 #include "platform/console/console.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
@@ -17,7 +18,6 @@
 #include "shell/title_menu.h"
 #include "textscreen/textscreen.h"
 #include "ui/input.h"
-#include "calc/calculator.h"
 
 namespace shell {
 
@@ -31,8 +31,8 @@ constexpr long long LOW_MEMORY_BYTES = 260000;
 
 constexpr std::array<const char*, 5> FPU_NAMES = {"None", "8087", "80287", "80387",
                                                   "80487 (built-in)"};
-constexpr std::array<const char*, 6> MOUSE_TYPE_NAMES = {"", "Bus", "Serial", "InPort", "PS/2",
-                                                         "HP"};
+constexpr std::array<const char*, 6> MOUSE_TYPE_NAMES = {"",       "Bus",  "Serial",
+                                                         "InPort", "PS/2", "HP"};
 
 void report_coprocessor() {
     pc::con_write("Seeking NPX/FPU :");
@@ -165,11 +165,17 @@ int run_viewer_only() {
 
 }  // namespace
 
-void report_success() { pc::con_write(" --> (Success)\n"); }
+void report_success() {
+    pc::con_write(" --> (Success)\n");
+}
 
-void report_failure() { pc::con_write(" --> (Failed)\n"); }
+void report_failure() {
+    pc::con_write(" --> (Failed)\n");
+}
 
-void print_banner() { pc::con_write("Quillet v1.00 - Scientific Calculator\n"); }
+void print_banner() {
+    pc::con_write("Quillet v1.00 - Scientific Calculator\n");
+}
 
 void print_usage() {
     constexpr std::array<const char*, 11> USAGE = {

@@ -9,7 +9,7 @@ namespace ui {
 extern int16_t break_quit_flag;
 
 class Mouse {
-public:
+  public:
     Mouse();   // resets the driver, takes over its event handler, reads its type
     ~Mouse();  // resets it again and gives the old handler back
 
@@ -22,7 +22,7 @@ public:
     void show();
     void hide();
     void read_state();
-    int presses(int button);   // 0 left, 1 right
+    int presses(int button);  // 0 left, 1 right
     int releases(int button);
     bool in_area(int left, int top, int right, int bottom) const;
     void set_shape(int index);  // one of the twelve shapes
@@ -41,7 +41,7 @@ public:
     bool active() const { return active_; }
     bool visible() const { return visible_; }
 
-private:
+  private:
     bool present_ = false;
     bool active_ = false;
     bool visible_ = false;

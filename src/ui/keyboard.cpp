@@ -1,5 +1,5 @@
-#include "platform/machine/bios.h"
 #include "platform/gfx/graphics.h"
+#include "platform/machine/bios.h"
 #include "shell/break_handler.h"
 #include "ui/input.h"
 #include "ui/widgets.h"
@@ -25,7 +25,9 @@ void wait_for_release(int button) {
     }
 }
 
-uint16_t read_key() { return wait_for_key() ? pc::bios_read_key() : 0; }
+uint16_t read_key() {
+    return wait_for_key() ? pc::bios_read_key() : 0;
+}
 
 // The run-time library gives an extended key as 0 and then its scan code; the scan
 // code would read as a letter to callers that compare characters, so it is dropped.
@@ -37,7 +39,9 @@ int get_key() {
     return pc::bios_read_key() & 0xFF;
 }
 
-void flush_keyboard() { pc::dos_flush_keyboard(); }
+void flush_keyboard() {
+    pc::dos_flush_keyboard();
+}
 
 int wait_click_or_key() {
     for (;;) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <initializer_list>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,8 +24,12 @@ constexpr int BLACK = 11;
 constexpr int SHADOW = 6;
 constexpr int HIGHLIGHT = 13;
 
-int face_of(uint8_t colour) { return colour & 0x0F; }
-int text_of(uint8_t colour) { return colour >> 4; }
+int face_of(uint8_t colour) {
+    return colour & 0x0F;
+}
+int text_of(uint8_t colour) {
+    return colour >> 4;
+}
 
 // Runs a drawing with the pointer hidden, then shows it again if it was shown.
 template <typename Draw>
@@ -72,9 +76,7 @@ struct SavedArea {
         image.clear();
         image.shrink_to_fit();
     }
-    void restore_text_style() const {
-        gfx::settextstyle(text.font, text.direction, text.charsize);
-    }
+    void restore_text_style() const { gfx::settextstyle(text.font, text.direction, text.charsize); }
 };
 
 SavedArea popup_area;
@@ -108,7 +110,8 @@ void draw_button(int left, int top, int right, int bottom, int state, std::strin
         y = (top + bottom) / 2;
     } else {
         filled_outlined_box(left, top, right, bottom, colour);
-        lines(SHADOW, {{left + 1, top + 1, right - 1, top + 1}, {left + 1, top + 1, left + 1, bottom - 1}});
+        lines(SHADOW,
+              {{left + 1, top + 1, right - 1, top + 1}, {left + 1, top + 1, left + 1, bottom - 1}});
         x = (left + right + 2 - w) / 2;
         y = (top + bottom + 2) / 2;
     }

@@ -14,8 +14,8 @@ void draw_panel(int left, int top, int right, int bottom, uint8_t colour);
 // state 0 raised, 1 pressed; underline: 1-based label position, 0 none.
 void draw_button(int left, int top, int right, int bottom, int state, std::string_view label,
                  uint8_t colour, int underline);
-int press_button(int left, int top, int right, int bottom, std::string_view label,
-                 uint8_t colour, int underline);
+int press_button(int left, int top, int right, int bottom, std::string_view label, uint8_t colour,
+                 int underline);
 int open_popup(int left, int top, int right, int bottom, uint8_t colour);
 void close_popup(int left, int top);
 void message_box(std::string_view text);

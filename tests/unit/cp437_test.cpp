@@ -7,7 +7,7 @@ TEST(Cp437Test, GlyphsOfTheCodesTheProgramsName) {
         uint8_t code;
         const char* utf8;
     } cases[] = {{0xFB, "√"}, {0xFC, "ⁿ"}, {0xFD, "²"}, {0xE3, "π"}, {0x10, "►"},
-                 {0x11, "◄"}, {0xCD, "═"}, {0xC9, "╔"}, {0x41, "A"},  {0x00, " "}};
+                 {0x11, "◄"}, {0xCD, "═"}, {0xC9, "╔"}, {0x41, "A"}, {0x00, " "}};
     for (const Case& c : cases) {
         EXPECT_EQ(pc::cp437_to_utf8(std::string(1, char(c.code))), c.utf8) << int(c.code);
     }

@@ -11,7 +11,7 @@ namespace pc {
 struct Machine;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Shows the display if it changed since the last present (at most ~60 a second).
     virtual void present(Machine& machine) = 0;

@@ -13,7 +13,9 @@ constexpr std::array<char32_t, 256> CP437 = {
 
 }  // namespace
 
-char32_t cp437_to_unicode(uint8_t code) { return CP437[code]; }
+char32_t cp437_to_unicode(uint8_t code) {
+    return CP437[code];
+}
 
 std::optional<uint8_t> unicode_to_cp437(char32_t character) {
     if (character < 0x80 && character >= 0x20 && character != 0x7F) return uint8_t(character);

@@ -52,9 +52,7 @@ struct Display {
     void touch() { ++generation; }
     uint16_t& cell(int column, int row) { return cells[row * TEXT_COLUMNS + column]; }
     // The DAC colour a pixel value is shown in.
-    Rgb6 colour_of(uint8_t pixel) const {
-        return dac[direct_colour ? pixel : palette[pixel & 15]];
-    }
+    Rgb6 colour_of(uint8_t pixel) const { return dac[direct_colour ? pixel : palette[pixel & 15]]; }
 };
 
 // Sets the 80 x 25 colour text mode: cleared to blanks in attribute 07h, cursor home,

@@ -124,8 +124,7 @@ TEST(StartupTest, MissingMouseNoticeIsErasedAfterAKey) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
     std::vector<std::string> screen = run.screen_text("warning");
     ASSERT_EQ(screen.size(), 25u);
-    EXPECT_EQ(screen[9].substr(0, 56),
-              "Checking for mouse :No Mouse Driver Installed! --> (Succ");
+    EXPECT_EQ(screen[9].substr(0, 56), "Checking for mouse :No Mouse Driver Installed! --> (Succ");
     EXPECT_EQ(screen[10], std::string(80, ' '));
     EXPECT_EQ(screen[11].substr(0, 10), "WARNING! :");
     std::vector<std::string> attributes = run.screen_attributes("warning");
@@ -155,9 +154,10 @@ TEST(StartupTest, LowMemoryWarningFromBelow260000Bytes) {
     for (const Case& c : cases) {
         RunResult run = quillet(c.script, c.args, c.machine);
         EXPECT_EQ(run.exit_code, 0) << c.machine << c.script << run.err;
-        EXPECT_EQ(contains(run.out, "You have only 259999 Bytes DOS memory free. Quillet v1.00 "
-                                    "might not be\nable to function correctly. Do you still "
-                                    "want to continue ? [Y/N] :\n"),
+        EXPECT_EQ(contains(run.out,
+                           "You have only 259999 Bytes DOS memory free. Quillet v1.00 "
+                           "might not be\nable to function correctly. Do you still "
+                           "want to continue ? [Y/N] :\n"),
                   c.warned && c.machine == "memory=259999")
             << c.script;
         EXPECT_EQ(!run.trace_starting("mode graphics").empty(), c.graphics) << c.script;

@@ -21,9 +21,9 @@ TEST(CommandLineTest, UsageIsWantedForQuestionMarkOrOnlyUnknownArguments) {
         std::vector<std::string> arguments;
         bool usage;
     } cases[] = {
-        {{}, false},           {{"/X"}, true},        {{"hello"}, true},  {{"/?", "/C"}, true},
-        {{"/b"}, false},       {{"/X", "/h"}, false}, {{"/S:3"}, false},  {{"/s:4"}, true},
-        {{"/C", "junk"}, false},
+        {{}, false},          {{"/X"}, true},   {{"hello"}, true},
+        {{"/?", "/C"}, true}, {{"/b"}, false},  {{"/X", "/h"}, false},
+        {{"/S:3"}, false},    {{"/s:4"}, true}, {{"/C", "junk"}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CommandLine(c.arguments).wants_usage(), c.usage)

@@ -72,7 +72,7 @@ TEST_F(WidgetsTest, PanelHasBlackOutlineShadowAndHighlightWithSharedCornersLight
     ui::draw_panel(100, 100, 200, 150, 0x2B);
     EXPECT_EQ(pixel(100, 100), 11);  // outline
     EXPECT_EQ(pixel(200, 150), 11);
-    EXPECT_EQ(pixel(150, 149), 6);   // shadow, two pixels wide
+    EXPECT_EQ(pixel(150, 149), 6);  // shadow, two pixels wide
     EXPECT_EQ(pixel(150, 148), 6);
     EXPECT_EQ(pixel(199, 120), 6);
     EXPECT_EQ(pixel(150, 101), 13);  // highlight
