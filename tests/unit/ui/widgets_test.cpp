@@ -7,41 +7,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "../platform/test_machine.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/keys.h"
+#include "step_backend.h"
 #include "ui/input.h"
 
 namespace {
 
 using testing_support::fresh_machine;
-
-// Hands the program one input step at each idle, as a user acting slowly would; a
-// program still waiting long after the last step ends the test instead of hanging it.
-class StepBackend : public testing_support::QuietBackend {
-  public:
-    std::deque<std::function<void()>> steps;
-    int idles_after_last_step = 0;
-
-    void wait_events(pc::Machine& machine, int timeout_ms) override {
-        QuietBackend::wait_events(machine, timeout_ms);
-        if (steps.empty()) {
-            if (++idles_after_last_step > 100) throw std::runtime_error("waits with no input");
-            return;
-        }
-        auto step = std::move(steps.front());
-        steps.pop_front();
-        step();
-    }
-};
-
-StepBackend& fresh_steps() {
-    fresh_machine();
-    auto backend = std::make_unique<StepBackend>();
-    StepBackend& steps = *backend;
-    pc::machine().backend = std::move(backend);
-    return steps;
-}
+using testing_support::fresh_steps;
+using testing_support::StepBackend;
 
 class WidgetsTest : public ::testing::Test {
   protected:
