@@ -5,7 +5,7 @@ set -u
 dist=$(cd "${1:?usage: idle_bench.sh DIST_DIR [SECONDS]}" && pwd) || exit 1
 seconds=${2:-5}
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xvfb.sh"
+. "$here/lib/xvfb.sh"
 
 if ! xvfb_start; then
     echo "SKIPPED: Xvfb is not installed"

@@ -6,7 +6,7 @@ set -u
 dist=$(cd "${1:?usage: quillet_window.sh DIST_DIR [ARGUMENT...]}" && pwd) || exit 1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../bench/xvfb.sh"
+. "$here/../../bench/lib/xvfb.sh"
 
 if ! command -v Xvfb >/dev/null; then
     echo "SKIPPED: Xvfb is not installed"
