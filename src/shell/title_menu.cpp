@@ -37,8 +37,8 @@ struct AboutLine {
 constexpr std::array<AboutLine, 4> ABOUT_LINES = {{
     {"                  ABOUT", 2},
     {"    Scientific Calculator version 1.00.", 12},
-    {"    Arithmetic, bases, fractions, constants,", 9},
-    {"    graphs and the periodic table.", 9},
+    {"    Bases, fractions, constants, graphs", 9},
+    {"    and the periodic table.", 9},
 }};
 
 void draw_menu_button(const MenuButton& b) {
