@@ -107,81 +107,26 @@ const std::array<KeypadButton, KEY_COUNT> KEYPAD = {{
     {190, 430, 270, 468, "FORMULAE", 0x3B},   // 96
 }};
 
+// The keyboard's letters and signs for keypad keys, matched after upper-casing.
+struct KeyLetter {
+    char character;
+    int code;
+};
+
+constexpr KeyLetter KEY_LETTERS[] = {
+    {'O', KEY_CA}, {'D', 2},  {'E', 3},  {'F', 4},  {'A', 5},  {'B', 6},  {'C', 7},
+    {'7', 8},      {'8', 9},  {'9', 10}, {'4', 11}, {'5', 12}, {'6', 13}, {'1', 14},
+    {'2', 15},     {'3', 16}, {'0', 17}, {'.', 19}, {'/', 20}, {'*', 21}, {'-', 22},
+    {'+', 23},     {'G', 30}, {'!', 50}, {'%', 51}, {'^', 57}, {'P', 64}, {'(', 73},
+    {')', 74},     {'K', 85}, {'M', 90}, {'T', 93}, {'<', 94}, {'>', 95}, {'R', 96},
+};
+
 int key_code_for_character(char c) {
-    switch (std::toupper(static_cast<unsigned char>(c))) {
-        case 'O':
-            return KEY_CA;
-        case 'D':
-            return 2;
-        case 'E':
-            return 3;
-        case 'F':
-            return 4;
-        case 'A':
-            return 5;
-        case 'B':
-            return 6;
-        case 'C':
-            return 7;
-        case '7':
-            return 8;
-        case '8':
-            return 9;
-        case '9':
-            return 10;
-        case '4':
-            return 11;
-        case '5':
-            return 12;
-        case '6':
-            return 13;
-        case '1':
-            return 14;
-        case '2':
-            return 15;
-        case '3':
-            return 16;
-        case '0':
-            return 17;
-        case '.':
-            return 19;
-        case '/':
-            return 20;
-        case '*':
-            return 21;
-        case '-':
-            return 22;
-        case '+':
-            return 23;
-        case 'G':
-            return 30;
-        case '!':
-            return 50;
-        case '%':
-            return 51;
-        case '^':
-            return 57;
-        case 'P':
-            return 64;
-        case '(':
-            return 73;
-        case ')':
-            return 74;
-        case 'K':
-            return 85;
-        case 'M':
-            return 90;
-        case 'T':
-            return 93;
-        case '<':
-            return 94;
-        case '>':
-            return 95;
-        case 'R':
-            return 96;
-        default:
-            return NO_MEANING;
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const KeyLetter& letter : KEY_LETTERS) {
+        if (letter.character == upper) return letter.code;
     }
+    return NO_MEANING;
 }
 
 int key_code_for_word(uint16_t word) {
