@@ -19,9 +19,6 @@ constexpr PointerShape DEFAULT_ARROW = {
            0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,  // cursor mask
            0x7F80, 0x7C00, 0x6C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000}};
 
-// What function 03h answered last: the same answer again means nothing happened.
-std::array<int, 3> last_state = {-1, -1, -1};
-
 constexpr uint16_t ALL_ADVANCED_FUNCTIONS = 0xFFFF;  // functions 25h-34h
 constexpr int SUCCESS = 0xFFFF;
 
@@ -37,7 +34,6 @@ void keep_inside(MouseDriver& mouse) {
 }
 
 void reset(MouseDriver& mouse, const Display& display) {
-    last_state = {-1, -1, -1};
     mouse.hide_level = -1;
     mouse.shape = DEFAULT_ARROW;
     mouse.shape_id = -1;
@@ -124,10 +120,9 @@ void mouse_state(int& buttons, int& x, int& y) {
     buttons = mouse->button_bits;
     x = mouse->x;
     y = mouse->y;
+    // A state read is no wait: screens read it once per button they test, and every
+    // waiting loop also polls presses, releases or keys, which idle.
     mouse->change_unseen = {};
-    std::array<int, 3> state = {buttons, x, y};
-    if (state == last_state) idle();
-    last_state = state;
 }
 
 int mouse_presses(int button, int& buttons, int& x, int& y) {

@@ -91,7 +91,6 @@ bool solid(const std::string& row) {
 }
 
 TEST(CalculatorGoldenTest, ThetaOfThePolarKeyIsRound) {
-    GTEST_SKIP() << "Fault: the 8x8 font's E9h (theta) is a square box with a dot in it";
     const auto run = run_calculator("move 600 20\nsnap calc\n");
     const auto texts = calc_screens_test::drawn_texts(run);
     const auto label = std::find_if(texts.begin(), texts.end(),

@@ -62,21 +62,17 @@ TEST_F(MouseDriverTest, ChangesStayUnseenUntilTheProgramLooks) {
     EXPECT_FALSE(m.mouse.change_unseen[1]);
 }
 
-TEST_F(MouseDriverTest, PollsThatFindNothingLetTheMachineIdle) {
+TEST_F(MouseDriverTest, CountsThatFindNothingLetTheMachineIdle) {
     int& idles = testing_support::quiet_backend().idles;
     mouse_state(buttons, x, y);
-    EXPECT_EQ(idles, 0);  // a first answer is news
     mouse_state(buttons, x, y);
-    EXPECT_EQ(idles, 1);
-    post_mouse_move(5, 5);
-    mouse_state(buttons, x, y);
-    EXPECT_EQ(idles, 1);
+    EXPECT_EQ(idles, 0);  // reading the state is no wait
     EXPECT_EQ(mouse_presses(0, buttons, x, y), 0);
     EXPECT_EQ(mouse_releases(1, buttons, x, y), 0);
-    EXPECT_EQ(idles, 3);
+    EXPECT_EQ(idles, 2);
     post_mouse_button(0, true);
     EXPECT_EQ(mouse_presses(0, buttons, x, y), 1);
-    EXPECT_EQ(idles, 3);
+    EXPECT_EQ(idles, 2);
 }
 
 TEST_F(MouseDriverTest, PointerStaysInsideItsRanges) {
