@@ -20,15 +20,6 @@ bool in_display(const calc_screens_test::DrawnText& drawn) {
            drawn.y <= DISPLAY_PANEL.bottom;
 }
 
-// The keypad looks at the mouse once for each of its 97 buttons before it has dealt
-// with a press, and the headless machine hands on the next event after a few idle
-// polls. These empty steps let the whole pass see the press where it was made.
-std::string settle() {
-    std::string steps;
-    for (int i = 0; i < 16; ++i) steps += "wait 0\n";
-    return steps;
-}
-
 harness::RunResult start(const std::string& program, const std::string& script,
                          harness::Options options) {
     options.args.insert(options.args.begin(), "/C");
@@ -45,11 +36,11 @@ std::string move_to(const Button& b) {
 }
 
 std::string press(const Button& b) {
-    return move_to(b) + "down left\n" + settle();
+    return move_to(b) + "down left\n";
 }
 
 std::string click(const Button& b) {
-    return move_to(b) + "down left\nup left\n" + settle();
+    return move_to(b) + "down left\nup left\n";
 }
 
 std::string clicks(std::initializer_list<Button> buttons) {
