@@ -5,40 +5,15 @@
 # Usage: install_tmux.sh DIST_DIR
 set -u
 dist=$(cd "${1:?usage: install_tmux.sh DIST_DIR}" && pwd) || exit 1
-
-if ! command -v tmux >/dev/null; then
-    echo "SKIPPED: tmux is not installed"
-    exit 0
-fi
-
-workdir=$(mktemp -d)
-socket="install-test-$$"
-cleanup() {
-    tmux -L "$socket" kill-server 2>/dev/null
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/lib/tmux.sh"
+tmux_setup install
 mkdir "$workdir/product" || exit 1
 for name in install quillet Tamo Manual.Doc Constant.Dbs Periodic.Dbs; do
     cp -p "$dist/$name" "$workdir/product/" || exit 1
 done
 
-capture() { tmux -L "$socket" capture-pane -p -t install; }
 
-# Waits up to 10 s for the pane to show a text.
-wait_for() {
-    for _ in $(seq 100); do
-        capture | grep -qF -- "$1" && return 0
-        sleep 0.1
-    done
-    echo "FAILED: the terminal never showed \"$1\"; it shows:"
-    capture
-    exit 1
-}
-
-env -u QUILLET_VIDEO -u QUILLET_SCRIPT -u QUILLET_SCRIPT_FD -u QUILLET_MACHINE -u QUILLET_DRIVES \
-    tmux -L "$socket" -f /dev/null new-session -d -s install -x 80 -y 25 -c "$workdir/product" \
-    "./install; echo \"install ended with \$?\"; sleep 30"
+run_in_terminal install "$workdir/product" ./install
 
 wait_for "Enter the DRIVE and DIRECTORY where you want to"
 # Typed a few keys at a time: the BIOS buffer holds 15 keys, as a PC's does.
@@ -49,7 +24,7 @@ for ((i = 0; i < ${#target}; i += 8)); do
 done
 wait_for "==>$workdir/Quillet"
 tmux -L "$socket" send-keys -t install Enter
-wait_for "install ended with 0"
+wait_for "program ended with 0"
 
 for name in tamo quillet manual.doc periodic.dbs constant.dbs; do
     if [ ! -e "$workdir/quillet/$name" ]; then

@@ -8,34 +8,11 @@ dist=$(cd "${1:?usage: tamo_tmux.sh DIST_DIR}" && pwd) || exit 1
 here=$(cd "$(dirname "$0")" && pwd)
 token=$(sed -n 's/.*VIEWER_TOKEN\[\] = "\([0-9]*\)".*/\1/p' "$here/../../src/shell/viewer_token.h")
 
-if ! command -v tmux >/dev/null; then
-    echo "SKIPPED: tmux is not installed"
-    exit 0
-fi
-
-workdir=$(mktemp -d)
-socket="tamo-test-$$"
-cleanup() {
-    tmux -L "$socket" kill-server 2>/dev/null
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+. "$here/lib/tmux.sh"
+tmux_setup tamo
 cd "$workdir" || exit 1
 for k in $(seq 0 99); do echo "line $k of the manual"; done >Manual.Doc
 
-session=tamo
-capture() { tmux -L "$socket" capture-pane -p -t "$session"; }
-
-# Waits up to 10 s for the pane to show a text.
-wait_for() {
-    for _ in $(seq 100); do
-        capture | grep -qF -- "$1" && return 0
-        sleep 0.1
-    done
-    echo "FAILED: the terminal never showed \"$1\"; it shows:"
-    capture
-    exit 1
-}
 
 expect_line() { # row (1-based) and the text it starts with
     local shown
@@ -46,9 +23,7 @@ expect_line() { # row (1-based) and the text it starts with
     esac
 }
 
-env -u QUILLET_VIDEO -u QUILLET_SCRIPT -u QUILLET_SCRIPT_FD -u QUILLET_MACHINE \
-    tmux -L "$socket" -f /dev/null new-session -d -s tamo -x 80 -y 25 \
-    "'$dist/Tamo' $token Manual.Doc 20; echo \"viewer ended with \$?\"; sleep 30"
+run_in_terminal tamo "'$dist/Tamo' $token Manual.Doc 20"
 
 wait_for "FILE :Manual.Doc"
 wait_for "COMPLETE :0%"
@@ -73,17 +48,14 @@ expect_line 2 "line 77 of the manual"
 expect_line 24 "line 99 of the manual"
 
 tmux -L "$socket" send-keys -t tamo Escape
-wait_for "viewer ended with 0"
+wait_for "program ended with 0"
 if capture | grep -qF "FILE :Manual.Doc"; then
     echo "FAILED: the viewer's screen is still shown after it ended"
     capture
     exit 1
 fi
-session=refused
-env -u QUILLET_VIDEO -u QUILLET_SCRIPT -u QUILLET_SCRIPT_FD -u QUILLET_MACHINE \
-    tmux -L "$socket" -f /dev/null new-session -d -s refused -x 80 -y 25 \
-    "'$dist/Tamo' 000000 Manual.Doc; echo \"viewer ended with \$?\"; sleep 30"
-wait_for "viewer ended with 3"
+run_in_terminal refused "'$dist/Tamo' 000000 Manual.Doc"
+wait_for "program ended with 3"
 expect_line 1 "Scrollet For Quillet Ver 1.00."
 expect_line 2 "ERROR  2 :This program can ONLY be run through Quillet v1.00!"
 echo "PASSED"
