@@ -14,6 +14,10 @@ namespace {
 
 enum class Video { sdl, tty, headless };
 
+bool on_a_desktop() {
+    return !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty();
+}
+
 Video chosen_video(const std::string& program_name) {
     std::string video = environment("QUILLET_VIDEO");
     if (video == "sdl") return Video::sdl;
@@ -27,23 +31,24 @@ Video chosen_video(const std::string& program_name) {
     }
     // The calculator opens a window where there is a desktop; the text programs
     // always use the terminal.
-    bool desktop = !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty();
-    return program_name == "quillet" && desktop ? Video::sdl : Video::tty;
+    return program_name == "quillet" && on_a_desktop() ? Video::sdl : Video::tty;
 }
 
 }  // namespace
 
-// A window that cannot open falls back to the terminal, a missing terminal to no
-// screen at all.
+// A window that cannot open falls back to the terminal; a text program started with
+// no terminal (from a desktop launcher) gets a window; with neither there is no screen.
 std::unique_ptr<Backend> make_backend(const std::string& program_name) {
     std::unique_ptr<Backend> backend;
     switch (chosen_video(program_name)) {
         case Video::sdl:
             if ((backend = make_sdl_backend(program_name))) return backend;
-            [[fallthrough]];
+            if ((backend = make_tty_backend(program_name))) return backend;
+            break;
         case Video::tty:
             if ((backend = make_tty_backend(program_name))) return backend;
-            [[fallthrough]];
+            if (on_a_desktop() && (backend = make_sdl_backend(program_name))) return backend;
+            break;
         case Video::headless:
             break;
     }
