@@ -75,17 +75,11 @@ int32_t value_to_int32(long double value) {
 }
 
 int32_t text_to_int32(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    constexpr int64_t CAP = int64_t{1} << 31;
-    int64_t magnitude = 0;
-    for (; i < text.size() && is_digit(text[i]); ++i)
-        magnitude = std::min(CAP, magnitude * 10 + (text[i] - '0'));
-    const int64_t value = negative ? -magnitude : magnitude;
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    // Read as the value written, so that a number in exponent form ("1e+17",
+    // "6.67e-11") counts whole and not by its leading digits.
+    const long double value = std::trunc(text_to_value(text));
+    if (std::isnan(value)) return 0;
+    return static_cast<int32_t>(std::clamp<long double>(value, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace calc

@@ -18,8 +18,8 @@ std::string value_to_text(long double value);
 // outside the 32-bit range wrap. The rule holds for any finite magnitude (the low
 // bits of a whole number beyond 2^95 are all 0); infinities and NaNs give 0.
 int32_t value_to_int32(long double value);
-// The run-time integer reader: optional blanks and sign, then decimal digits up to
-// the first other character; saturates at the 32-bit limits.
+// The integer reader: the decimal reader's value truncated toward zero, saturating at
+// the 32-bit limits (a point or an exponent counts, unlike in a plain digit reader).
 int32_t text_to_int32(std::string_view text);
 
 }  // namespace calc

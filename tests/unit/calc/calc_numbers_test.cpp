@@ -64,7 +64,11 @@ TEST(CalcNumbersTest, TextReaders) {
     EXPECT_EQ(text_to_int32("  -5x"), -5);
     EXPECT_EQ(text_to_int32(""), 0);
     EXPECT_EQ(text_to_int32("+7"), 7);
-    EXPECT_EQ(text_to_int32("1e5"), 1);
+    // A result in exponent form counts by its value, not its leading digit.
+    EXPECT_EQ(text_to_int32("1e5"), 100000);
+    EXPECT_EQ(text_to_int32("6.67e-11"), 0);
+    EXPECT_EQ(text_to_int32("1e+17"), INT32_MAX);
+    EXPECT_EQ(text_to_int32("-2.5e+3"), -2500);
     EXPECT_EQ(text_to_int32("99999999999"), INT32_MAX);
     EXPECT_EQ(text_to_int32("-99999999999"), INT32_MIN);
     EXPECT_EQ(text_to_value(""), 0);
