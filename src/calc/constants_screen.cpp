@@ -157,6 +157,7 @@ void wait_on_second_page() {
 }  // namespace
 
 void constants_key() {
+    convert_typed_digits();  // "1E" typed in HEX asks for constant 30
     const std::string& entry = state.entry_text;
     if (entry.empty() || entry == "0") {
         open_animation();

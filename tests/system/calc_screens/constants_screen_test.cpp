@@ -36,6 +36,9 @@ TEST(ConstantsScreenTest, NumberThenCnstRecallsAClampedConstant) {
         {"text 4\nclick 85 365\nkey k\n", "299792458"},
         {"text .5k\n", "299792458"},
         {"text 29k\n", "96485.308999999994"},
+        // Digits typed in another base give the number they stand for: 1E is 30,
+        // whose value HEX then shows as its whole part.
+        {"click 555 445\ntext 1E\nkey k\n", "64D4"},
     };
     for (const Case& c : cases) {
         const auto run = run_calculator(c.keys);
