@@ -66,7 +66,10 @@ void fraction_key() {
 }
 
 void decimal_key() {
-    if (fraction_mode) put_decimal_entry(value_to_text(fraction_value()));
+    if (!fraction_mode) return;
+    // A zero denominator has no decimal value: "inf" or "-nan" would be shown.
+    if (!check_argument(fraction_record.acc_den, "/")) return;
+    put_decimal_entry(value_to_text(fraction_value()));
 }
 
 bool fraction_function_key(int code) {
