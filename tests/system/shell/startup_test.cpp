@@ -1,6 +1,7 @@
 // The calculator's start-up in the text screen: probe lines, notices, usage, exit codes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,20 @@ TEST(StartupTest, ViewerSwitchSkipsTheAdapterTestAndRunsTheViewer) {
     ASSERT_EQ(exec.size(), 1u);
     EXPECT_EQ(exec[0].substr(0, 26), "exec \"Tamo.Exe\" \"407215\" \"");
     EXPECT_EQ(run.trace.back(), "exit 0");
+}
+
+TEST(StartupTest, ViewerSwitchWithoutAViewerFails) {
+    Options options;
+    options.args = {"/H"};
+    options.prepare = [](const std::filesystem::path& dir) {
+        std::filesystem::copy_file(harness::program_path("quillet"), dir / "quillet");
+    };
+    options.env.emplace_back("PATH", "/nonexistent");
+    RunResult run = harness::run_program("./quillet", "", options);
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    const std::string ending = "Error : No such file or directory\n --> (Failed)\n";
+    ASSERT_GE(run.out.size(), ending.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - ending.size()), ending);
 }
 
 }  // namespace

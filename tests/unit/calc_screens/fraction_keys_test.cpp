@@ -89,8 +89,8 @@ TEST_F(FractionKeysTest, ShowsWhatEachSequenceGives) {
 
 TEST_F(FractionKeysTest, ZeroDenominatorIsADivisionErrorAndEndsFractionMode) {
     // "dec" of a zero denominator, and of the empty 0/0 before the first operator.
-    for (const char* keys : {"5 ab 0 =", "5 ab 0.5 =", "5 ab 0 +", "1 ab 2 / 0 ab 5 = dec",
-                             "1 ab 2 dec"}) {
+    for (const char* keys :
+         {"5 ab 0 =", "5 ab 0.5 =", "5 ab 0 +", "1 ab 2 / 0 ab 5 = dec", "1 ab 2 dec"}) {
         SetUp();
         press(keys);
         EXPECT_EQ(calc_test::errors_text(), "ERROR 0 :Division by ZERO") << keys;
