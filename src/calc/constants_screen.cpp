@@ -138,20 +138,7 @@ PageExit wait_on_first_page() {
 }
 
 void wait_on_second_page() {
-    for (;;) {
-        switch (poll_screen_input()) {
-            case ScreenInput::right_press:
-                return;
-            case ScreenInput::left_press:
-                ui::wait_for_release(0);
-                break;
-            case ScreenInput::key:
-                ui::get_key();
-                return;
-            case ScreenInput::none:
-                break;
-        }
-    }
+    wait_to_close([](int) { return true; });
 }
 
 }  // namespace

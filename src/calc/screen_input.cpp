@@ -14,4 +14,21 @@ ScreenInput poll_screen_input() {
     return ScreenInput::none;
 }
 
+void wait_to_close(bool (*key_closes)(int character)) {
+    for (;;) {
+        switch (poll_screen_input()) {
+            case ScreenInput::right_press:
+                return;
+            case ScreenInput::left_press:
+                ui::wait_for_release(0);
+                break;
+            case ScreenInput::key:
+                if (key_closes(ui::get_key())) return;
+                break;
+            case ScreenInput::none:
+                break;
+        }
+    }
+}
+
 }  // namespace calc

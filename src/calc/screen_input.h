@@ -10,4 +10,8 @@ enum class ScreenInput { none, right_press, left_press, key };
 // pass that finds nothing lets the machine idle.
 ScreenInput poll_screen_input();
 
+// Waits until the right button is pressed or a key is typed that key_closes accepts
+// (it gets the key's character); left clicks meanwhile are waited out and ignored.
+void wait_to_close(bool (*key_closes)(int character));
+
 }  // namespace calc

@@ -130,20 +130,7 @@ void draw_display_text(std::string_view text) {
 }
 
 void wait_to_close_list() {
-    for (;;) {
-        switch (poll_screen_input()) {
-            case ScreenInput::right_press:
-                return;
-            case ScreenInput::left_press:
-                ui::wait_for_release(0);
-                break;
-            case ScreenInput::key:
-                if ((ui::read_key() & 0xFF) == KEY_ESC) return;
-                break;
-            case ScreenInput::none:
-                break;
-        }
-    }
+    wait_to_close([](int character) { return character == KEY_ESC; });
 }
 
 }  // namespace
