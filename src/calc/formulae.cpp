@@ -5,11 +5,11 @@
 
 #include "calc/display.h"
 #include "calc/mode_menu.h"
-#include "calc/saved_area.h"
 #include "calc/screen_input.h"
 #include "platform/gfx/graphics.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
+#include "ui/saved_area.h"
 #include "ui/widgets.h"
 
 namespace calc {
@@ -76,7 +76,7 @@ void formulae_key() {
 void formulae_menu() {
     for (;;) {
         ui::mouse.hide();
-        const auto saved = SavedArea::save(BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM);
+        const auto saved = ui::SavedArea::save(BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM);
         if (!saved) {
             show_message(NOT_ENOUGH_MEMORY);
             ui::get_key();

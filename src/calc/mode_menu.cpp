@@ -1,17 +1,17 @@
 #include "calc/mode_menu.h"
 
 #include "calc/display.h"
-#include "calc/saved_area.h"
 #include "calc/selector_keypad.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
+#include "ui/saved_area.h"
 #include "ui/widgets.h"
 
 namespace calc {
 
 void mode_menu() {
     const auto saved =
-        SavedArea::save(SELECTOR_LEFT, SELECTOR_TOP, SELECTOR_RIGHT, SELECTOR_BOTTOM);
+        ui::SavedArea::save(SELECTOR_LEFT, SELECTOR_TOP, SELECTOR_RIGHT, SELECTOR_BOTTOM);
     if (!saved) {
         show_message(NOT_ENOUGH_MEMORY);
         ui::get_key();

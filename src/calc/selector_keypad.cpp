@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "calc/numbers.h"
-#include "calc/saved_area.h"
 #include "calc/screen_input.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
+#include "ui/saved_area.h"
 #include "ui/widgets.h"
 
 namespace calc {
@@ -229,7 +229,7 @@ void type_into_small_field(std::string_view text, bool replace) {
 }
 
 int show_choice_list(std::string_view name) {
-    const auto saved = SavedArea::save(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM);
+    const auto saved = ui::SavedArea::save(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM);
     if (!saved) return 0;
     const ChoiceList& lines = name == "GRAPHS" ? GRAPHS_LIST : MODE_LIST;
     ui::mouse.hide();

@@ -1,9 +1,10 @@
 #include "shell/message_panel.h"
 
-#include <vector>
+#include <optional>
 
 #include "platform/gfx/graphics.h"
 #include "ui/input.h"
+#include "ui/saved_area.h"
 #include "ui/widgets.h"
 
 namespace shell {
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int LEFT = 220, TOP = 180, RIGHT = 420, BOTTOM = 300;
 
-std::vector<uint8_t> saved_image;
+std::optional<ui::SavedArea> saved_area;
 gfx::textsettingstype saved_text{};
 
 void show_pointer_unless_kept_hidden() {
@@ -20,10 +21,13 @@ void show_pointer_unless_kept_hidden() {
 }
 
 void open_panel(const MessageLines& lines) {
-    saved_image.resize(gfx::imagesize(LEFT, TOP, RIGHT, BOTTOM));
     gfx::gettextsettings(saved_text);
     ui::mouse.hide();
-    gfx::getimage(LEFT, TOP, RIGHT, BOTTOM, saved_image.data());
+    saved_area = ui::SavedArea::save(LEFT, TOP, RIGHT, BOTTOM);
+    if (!saved_area) {  // no memory: no box, and closing restores nothing
+        show_pointer_unless_kept_hidden();
+        return;
+    }
     ui::draw_panel(LEFT, TOP, RIGHT, BOTTOM, 0xEB);
     gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
     gfx::setcolor(2);
@@ -36,9 +40,11 @@ void open_panel(const MessageLines& lines) {
 
 void close_panel() {
     ui::mouse.hide();
-    if (!saved_image.empty()) gfx::putimage(LEFT, TOP, saved_image.data(), gfx::COPY_PUT);
-    saved_image.clear();
-    gfx::settextstyle(saved_text.font, saved_text.direction, saved_text.charsize);
+    if (saved_area) {
+        saved_area->restore();
+        saved_area.reset();
+        gfx::settextstyle(saved_text.font, saved_text.direction, saved_text.charsize);
+    }
     show_pointer_unless_kept_hidden();
 }
 

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
 #include "ui/input.h"
+#include "ui/saved_area.h"
 
 namespace ui {
 
@@ -60,26 +61,9 @@ void fill_black(int left, int top, int right, int bottom) {
     gfx::bar(left, top, right, bottom);
 }
 
-// One saved screen rectangle with the text style in force when it was taken.
-struct SavedArea {
-    std::vector<uint8_t> image;
-    gfx::textsettingstype text{};
-
-    void take(int left, int top, int right, int bottom) {
-        image.resize(gfx::imagesize(left, top, right, bottom));
-        gfx::gettextsettings(text);
-        gfx::getimage(left, top, right, bottom, image.data());
-    }
-    void put_back(int left, int top) {
-        if (image.empty()) return;
-        gfx::putimage(left, top, image.data(), gfx::COPY_PUT);
-        image.clear();
-        image.shrink_to_fit();
-    }
-    void restore_text_style() const { gfx::settextstyle(text.font, text.direction, text.charsize); }
-};
-
-SavedArea popup_area;
+// The one popup open at a time: what it covers and the text style before it.
+std::optional<SavedArea> popup_area;
+gfx::textsettingstype popup_text{};
 
 }  // namespace
 
@@ -146,24 +130,31 @@ int press_button(int left, int top, int right, int bottom, std::string_view labe
 }
 
 int open_popup(int left, int top, int right, int bottom, uint8_t colour) {
+    gfx::gettextsettings(popup_text);
     mouse.hide();
-    popup_area.take(left, top, right, bottom);
+    popup_area = SavedArea::save(left, top, right, bottom);
+    if (!popup_area) return 0;
     draw_panel(left, top, right, bottom, colour);
     show_pointer_unless_kept_hidden();
     return 1;
 }
 
-void close_popup(int left, int top) {
+// The saved image goes back where it was taken, which is (left, top) for every caller.
+void close_popup(int, int) {
     mouse.hide();
-    popup_area.put_back(left, top);
-    popup_area.restore_text_style();
+    if (popup_area) popup_area->restore();
+    popup_area.reset();
+    gfx::settextstyle(popup_text.font, popup_text.direction, popup_text.charsize);
     show_pointer_unless_kept_hidden();
 }
 
 void message_box(std::string_view text) {
-    SavedArea band;
     mouse.hide();
-    band.take(20, 220, 620, 260);
+    const std::optional<SavedArea> band = SavedArea::save(20, 220, 620, 260);
+    if (!band) {
+        mouse.show();
+        return;
+    }
     gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
     draw_panel(20, 220, 620, 260, 0xEB);
     gfx::setcolor(9);
@@ -171,7 +162,7 @@ void message_box(std::string_view text) {
     mouse.show();
     if (wait_click_or_key() == 1) input_cancelled = 1;
     mouse.hide();
-    band.put_back(20, 220);
+    band->restore();
     mouse.show();
 }
 

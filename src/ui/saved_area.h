@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-namespace calc {
+namespace ui {
 
 class SavedArea {
   public:
@@ -23,4 +23,4 @@ class SavedArea {
     std::unique_ptr<uint8_t[]> block_;
 };
 
-}  // namespace calc
+}  // namespace ui

@@ -1,10 +1,10 @@
-#include "calc/saved_area.h"
+#include "ui/saved_area.h"
 
 #include <new>
 
 #include "platform/gfx/graphics.h"
 
-namespace calc {
+namespace ui {
 
 std::optional<SavedArea> SavedArea::save(int left, int top, int right, int bottom) {
     std::unique_ptr<uint8_t[]> block(new (std::nothrow)
@@ -18,4 +18,4 @@ void SavedArea::restore() const {
     gfx::putimage(left_, top_, block_.get(), gfx::COPY_PUT);
 }
 
-}  // namespace calc
+}  // namespace ui
