@@ -77,12 +77,17 @@ void overlay(FamilyRun& run) {
     run.ui.set_pointer(Pointer::arrow);
 }
 
+// An inverse is drawn by one completed display only.
+void display(FamilyRun& run) {
+    if (run.ui.display(run.state)) run.state.skip_inverse = true;
+}
+
 enum class MenuExit { stay, leave, leave_without_overlay };
 
 MenuExit menu_item(FamilyRun& run, int item) {
     switch (item) {
         case DISPLAY:
-            run.ui.display(run.state);
+            display(run);
             break;
         case VALUE_AT:
             run.family.value_at(run);
@@ -92,7 +97,7 @@ MenuExit menu_item(FamilyRun& run, int item) {
             break;
         case INVERSE:
             run.state.skip_inverse = false;
-            run.ui.display(run.state);
+            display(run);
             break;
         case IMPORTANT_NUMBERS:
             run.family.important_numbers(run);

@@ -57,8 +57,8 @@ class Frontend : public Interrupt {
     virtual void set_pointer(Pointer pointer) = 0;
 
     // Draws the graph as the menu's "Display Graph" does, lets the cursor be read,
-    // then puts the calculator back.
-    virtual void display(GraphState& state) = 0;
+    // then puts the calculator back; false when plotting was cancelled.
+    virtual bool display(const GraphState& state) = 0;
     // Saves the graph as Display draws it to a picture file and says where.
     virtual void print_graph(const GraphState& state) = 0;
 };

@@ -51,14 +51,12 @@ bool append(RootSearch& search, long double root) {
     return search.roots.size() < ROOT_LIST_SIZE;
 }
 
-// A root within 0.01 below a whole number that is itself a root is that number.
-std::optional<long double> whole_root_near(const Polynomial& p, long double r0) {
-    const long double magnitude = std::fabs(r0);
-    const long double whole = std::trunc(magnitude);
-    if (float(magnitude - whole) != 0.99f) return std::nullopt;
-    const long double candidate = std::copysign(whole + 1, r0);
-    if (evaluate(p, candidate) != 0) return std::nullopt;
-    return candidate;
+// A whole number inside the step [low, high] that is itself a root is the root,
+// on either side of zero and at either end of the step.
+std::optional<long double> whole_root_in(const Polynomial& p, long double low, long double high) {
+    const long double whole = std::ceil(low) + 0.0L;  // no -0
+    if (whole > high || evaluate(p, whole) != 0) return std::nullopt;
+    return whole;
 }
 
 // One more decimal digit: the number of steps of s to the sign change, or nothing.
@@ -77,11 +75,13 @@ std::optional<long double> next_digit(const Polynomial& working, long double s,
     return std::nullopt;
 }
 
-// Refines a sign change found at r0 (the end of the step nearer zero); nothing
-// when cancelled.
-std::optional<long double> refine(const Polynomial& p, long double r0, bool negative,
+// Refines a sign change in the step from x to next, starting from the end nearer
+// zero; nothing when cancelled.
+std::optional<long double> refine(const Polynomial& p, long double x, long double next,
                                   Interrupt& interrupt) {
-    if (const auto whole = whole_root_near(p, r0)) return whole;
+    if (const auto whole = whole_root_in(p, x, next)) return whole;
+    const bool negative = x < 0;
+    const long double r0 = negative ? next : x;
     long double root = r0, shift = r0;
     Polynomial working = p;  // each root starts from the polynomial as given
     for (int i = 3; i <= SEARCH_DIGITS; ++i) {
@@ -109,9 +109,7 @@ bool take_outcome(RootSearch& search, const Polynomial& p, long double x, long d
         case Outcome::zero_at_v:
             return append(search, as_printed(next));
         case Outcome::sign_change: {
-            const bool negative = x < 0;
-            const std::optional<long double> root =
-                refine(p, negative ? next : x, negative, interrupt);
+            const std::optional<long double> root = refine(p, x, next, interrupt);
             if (!root) {
                 search.cancelled = true;
                 return false;
