@@ -32,6 +32,7 @@ class FakeFrontend : public Frontend {
   public:
     std::deque<Input> inputs;
     bool no_memory = false;
+    int boxes_before_no_memory = -1;  // from then on no box finds memory
     bool dismiss_with_esc = false;
     long long cancel_after = -1;  // the break check answers Cancel from this call on
 
@@ -54,6 +55,8 @@ class FakeFrontend : public Frontend {
     }
 
     bool open_box(const Box&) override {
+        if (boxes_before_no_memory == 0) no_memory = true;
+        if (boxes_before_no_memory > 0) --boxes_before_no_memory;
         if (no_memory) return false;
         ++boxes_opened;
         return true;
