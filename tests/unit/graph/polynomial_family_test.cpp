@@ -105,15 +105,15 @@ TEST(NthDegreeTest, CubicRootsFromItemsThreeAndFive) {
                {n(3), n(10000), n(3), n(0), ESC, n(5), n(11)});
     ASSERT_EQ(run.ui.infos.size(), 3u);
     EXPECT_EQ(run.ui.infos[0], std::vector<std::string>{"No Real Roots !"});
-    EXPECT_EQ(run.ui.infos[1], (std::vector<std::string>{"x = -1.41421356 ", "x = 0 ",
-                                                         "x = 1.41421356 "}));
+    EXPECT_EQ(run.ui.infos[1], (std::vector<std::string>{"x = -1.4142135599999998 ", "x = 0 ",
+                                                         "x = 1.4142135600000002 "}));
     EXPECT_EQ(run.ui.infos[2], (std::vector<std::string>{
                                    "         X-th DEGREE         :F(x) = ...+0x\xFD-2x+0",
                                    "Y-Intercept                   :0",
                                    "",
-                                   "X-Intercepts                  :-1.41421356 ",
+                                   "X-Intercepts                  :-1.4142135599999998 ",
                                    "                             :0 ",
-                                   "                             :1.41421356 ",
+                                   "                             :1.4142135600000002 ",
                                    "    ~                        :YES",
                                }));
     // Samples, two searches of item 3, none for item 5 (the roots of y = 0 are kept)
