@@ -141,10 +141,11 @@ TEST(NthDegreeTest, LeadingZeroIsADivisionByZeroForItemFive) {
 
 TEST(NthDegreeTest, ABreakDuringASearchGoesBackToTheMenu) {
     Session run;
-    run.ui.cancel_after = 5000;  // past the 1120 samples, inside the search
+    run.ui.cancel_after = 2000;  // past the 1120 samples, inside the first search
     run.family(NTH_DEGREE, {n(3), n(1), n(0), n(-2), n(0)}, {n(3), n(0), n(5)});
     // Item 3 was cancelled; item 5 searched again and was cancelled as well.
     ASSERT_EQ(run.ui.infos.size(), 1u);
+    ASSERT_EQ(run.info().size(), 5u);
     EXPECT_EQ(run.info()[3], "");
     EXPECT_EQ(run.ui.busy_open_now, 0);
 }
