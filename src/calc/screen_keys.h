@@ -3,11 +3,12 @@
 
 namespace calc {
 
+inline constexpr int KEY_GRAPHS = 30;
 inline constexpr int KEY_CONSTANTS = 85;  // CNST
 inline constexpr int KEY_MODE = 90;
 inline constexpr int KEY_FORMULAE = 96;
 
-// Runs the key's screen; false for the keys that are not CNST, MODE or FORMULAE.
+// Runs the key's screen; false for the keys that are not GRAPHS, CNST, MODE or FORMULAE.
 bool screen_key(int code);
 
 }  // namespace calc

@@ -70,18 +70,21 @@ int32_t number_in(Frontend& ui, int x, int y, int32_t min, int32_t max) {
     }
 }
 
-std::optional<int> read_factors(Frontend& ui, Settings& s, const std::vector<std::string_view>& lines) {
+std::optional<int> read_factors(Frontend& ui, Settings& s,
+                                const std::vector<std::string_view>& lines) {
     int16_t* factors[] = {&s.x_factor, &s.y_factor};
     for (int i = 0; i < 2; ++i) {
         if (i > 0) ui.write_line(GRAPH_DIALOG_BOX, FIRST_KEY_LINE + i, lines[i], TEXT_COLOUR);
-        const int32_t value = number_in(ui, 406, field_y(FIRST_KEY_LINE + i), FACTOR_MIN, FACTOR_MAX);
+        const int32_t value =
+            number_in(ui, 406, field_y(FIRST_KEY_LINE + i), FACTOR_MIN, FACTOR_MAX);
         *factors[i] = int16_t(value == -1 ? 1 : value);
         if (value == -1) return std::nullopt;
     }
     return s.y_factor;
 }
 
-std::optional<int> read_options(Frontend& ui, Settings& s, const std::vector<std::string_view>& lines) {
+std::optional<int> read_options(Frontend& ui, Settings& s,
+                                const std::vector<std::string_view>& lines) {
     int16_t* options[] = {&s.grid_lines, &s.show_cursor, &s.show_fixed_cursor, &s.show_names,
                           &s.show_resolution};
     for (int i = 0; i < 5; ++i) {

@@ -32,13 +32,13 @@ struct FamilyRun {
 struct Family {
     int number;
     CoefficientForm form;
-    bool (*enter)(FamilyRun& run);                   // false when cancelled
+    bool (*enter)(FamilyRun& run);                          // false when cancelled
     std::string (*label)(const FamilyRun& run, char name);  // "F(x) = ..." with F or G
     float (*sample)(const FamilyRun& run, long double x);   // a 32-bit sample at x
-    void (*value_at)(FamilyRun& run);                // "2)   Retrieving Y-value"
-    void (*solve_for_x)(FamilyRun& run);             // "3)   Retrieving X-value(s)"
-    void (*important_numbers)(FamilyRun& run);       // "5)   Important Numbers"
-    void (*graph_and_inverse)(FamilyRun& run);       // "11)  Info On Graph & Inverse"
+    void (*value_at)(FamilyRun& run);                       // "2)   Retrieving Y-value"
+    void (*solve_for_x)(FamilyRun& run);                    // "3)   Retrieving X-value(s)"
+    void (*important_numbers)(FamilyRun& run);              // "5)   Important Numbers"
+    void (*graph_and_inverse)(FamilyRun& run);              // "11)  Info On Graph & Inverse"
 };
 
 // The row of family 1 .. 7, or nothing while that family is not available.

@@ -30,8 +30,8 @@ void write_labels(FamilyRun& run) {
     labels.g_inverse = "G'(x)";
 }
 
-bool fill(FamilyRun& run, std::vector<float>& into, int count, long double (SampleGrid::*at)(int) const,
-          const SampleGrid& grid) {
+bool fill(FamilyRun& run, std::vector<float>& into, int count,
+          long double (SampleGrid::*at)(int) const, const SampleGrid& grid) {
     into.assign(std::size_t(count), 0.0f);
     for (int k = 0; k < count; ++k) {
         if (run.ui.cancelled()) return false;
@@ -57,8 +57,8 @@ bool change_range(FamilyRun& run) {
         return true;
     }
     const SampledFor before = sampled_for(run.settings);
-    const bool completed = resolution_dialog(run.ui, run.settings, false) &&
-                           calibration_dialog(run.ui, run.settings);
+    const bool completed =
+        resolution_dialog(run.ui, run.settings, false) && calibration_dialog(run.ui, run.settings);
     // A cancel may still have changed the resolution or a factor: the samples
     // follow the settings in force.
     if (!completed && sampled_for(run.settings) == before) return true;

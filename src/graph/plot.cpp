@@ -24,7 +24,8 @@ bool plot_function(const World& w, const Settings& s, std::span<const float> sam
     const PixelMap map(w, s);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         if (interrupt.cancelled()) return false;
-        if (const auto p = map.function_pixel(int(i), samples[i])) plotter.pixel(p->x, p->y, colour);
+        if (const auto p = map.function_pixel(int(i), samples[i]))
+            plotter.pixel(p->x, p->y, colour);
     }
     return true;
 }

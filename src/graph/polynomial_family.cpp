@@ -211,13 +211,25 @@ void graph_and_inverse(FamilyRun& run) {
 const Family PARABOLA = {
     5,
     {" GRAPHIC EQUATIONS  :Quadratic Trinomial", "y = ax\xFD + bx + c"},
-    enter_parabola, label, sample, value_at, solve_for_x, important_numbers, graph_and_inverse,
+    enter_parabola,
+    label,
+    sample,
+    value_at,
+    solve_for_x,
+    important_numbers,
+    graph_and_inverse,
 };
 
 const Family NTH_DEGREE = {
     6,
     {" GRAPHIC EQUATIONS  :N-th Degree", "y = ax\xFC + bx(\xFC-1) + ... + fx\xFD + gx + h"},
-    enter_nth_degree, label, sample, value_at, solve_for_x, important_numbers, graph_and_inverse,
+    enter_nth_degree,
+    label,
+    sample,
+    value_at,
+    solve_for_x,
+    important_numbers,
+    graph_and_inverse,
 };
 
 }  // namespace graph

@@ -162,8 +162,7 @@ ScanRange scan_range(const World& w, const Settings& s) {
     return range;
 }
 
-RootSearch find_roots_straightforward(const Polynomial& p, ScanRange range,
-                                      Interrupt& interrupt) {
+RootSearch find_roots_straightforward(const Polynomial& p, ScanRange range, Interrupt& interrupt) {
     RootSearch search;
     long double x = range.start;
     for (int64_t k = 0; k < range.steps; ++k) {
@@ -197,7 +196,8 @@ RootSearch find_roots(const Polynomial& p, ScanRange range, Interrupt& interrupt
             search.cancelled = true;
             break;
         }
-        const Outcome outcome = *at_x == Sign::zero ? Outcome::zero_at_u : outcome_of(*at_x, *at_next);
+        const Outcome outcome =
+            *at_x == Sign::zero ? Outcome::zero_at_u : outcome_of(*at_x, *at_next);
         if (!take_outcome(search, p, x, next, outcome, interrupt)) break;
         if (!at_next && !(at_next = sign_at(next))) search.cancelled = true;
         x = next;

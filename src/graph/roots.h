@@ -46,7 +46,6 @@ struct RootSearch {
 };
 
 RootSearch find_roots(const Polynomial& p, ScanRange range, Interrupt& interrupt);
-RootSearch find_roots_straightforward(const Polynomial& p, ScanRange range,
-                                      Interrupt& interrupt);
+RootSearch find_roots_straightforward(const Polynomial& p, ScanRange range, Interrupt& interrupt);
 
 }  // namespace graph

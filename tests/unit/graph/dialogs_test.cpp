@@ -40,11 +40,10 @@ TEST(GraphDialogTest, FieldsSitWhereTheirLinesAre) {
         std::pair<int, int> field;
         std::size_t lines;
     };
-    for (const Case& c : {Case{DialogKey::resolution, {278, 214}, 10},
-                          Case{DialogKey::menu, {250, 298}, 17},
-                          Case{DialogKey::degree, {250, 142}, 4},
-                          Case{DialogKey::x_value, {258, 142}, 4},
-                          Case{DialogKey::calibration, {406, 142}, 4}}) {
+    for (const Case& c :
+         {Case{DialogKey::resolution, {278, 214}, 10}, Case{DialogKey::menu, {250, 298}, 17},
+          Case{DialogKey::degree, {250, 142}, 4}, Case{DialogKey::x_value, {258, 142}, 4},
+          Case{DialogKey::calibration, {406, 142}, 4}}) {
         FakeFrontend ui;
         Settings s;
         ui.add({ESC});
@@ -140,7 +139,8 @@ TEST(GraphDialogTest, ValuePromptsGiveTheTypedValue) {
 }
 
 TEST(CoefficientEntryTest, AsksEachLetterOnItsLineAndStopsAtEsc) {
-    const CoefficientForm form = {" GRAPHIC EQUATIONS  :Quadratic Trinomial", "y = ax\xFD + bx + c"};
+    const CoefficientForm form = {" GRAPHIC EQUATIONS  :Quadratic Trinomial",
+                                  "y = ax\xFD + bx + c"};
     FakeFrontend ui;
     Polynomial p;
     ui.add({n(1), n(-3), n(2)});

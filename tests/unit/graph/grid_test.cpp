@@ -35,8 +35,9 @@ TEST(SampleGridTest, SpansTheFactoredRangeFromTheLeftAndTheTop) {
         int fx, fy, resolution;
         long double x0, dx, y0, dy;
     };
-    for (const Case& c : {Case{1, 1, 1, -16, 0.05L, 12, 0.05L}, Case{10, 1, 1, -160, 0.5L, 12, 0.05L},
-                          Case{1, 2, 4, -16, 32.0L / 10240, 24, 48.0L / 7680}}) {
+    for (const Case& c :
+         {Case{1, 1, 1, -16, 0.05L, 12, 0.05L}, Case{10, 1, 1, -160, 0.5L, 12, 0.05L},
+          Case{1, 2, 4, -16, 32.0L / 10240, 24, 48.0L / 7680}}) {
         Settings s = factors(c.fx, c.fy);
         apply_resolution(s, c.resolution);
         const SampleGrid g = sample_grid(World{}, s);
@@ -63,8 +64,10 @@ TEST(PixelMapTest, SamplesOffTheScreenOrNotANumberAreNotDrawn) {
     const PixelMap map(World{}, s);
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (float v : {12.01f, -12.01f, 1e10f, inf, -inf, nan}) EXPECT_FALSE(map.function_pixel(0, v)) << v;
-    for (float v : {16.01f, -16.01f, 1e10f, inf, -inf, nan}) EXPECT_FALSE(map.inverse_pixel(0, v)) << v;
+    for (float v : {12.01f, -12.01f, 1e10f, inf, -inf, nan})
+        EXPECT_FALSE(map.function_pixel(0, v)) << v;
+    for (float v : {16.01f, -16.01f, 1e10f, inf, -inf, nan})
+        EXPECT_FALSE(map.inverse_pixel(0, v)) << v;
     EXPECT_EQ(map.function_pixel(0, 12), (Pixel{0, 0}));
     EXPECT_EQ(map.inverse_pixel(479, -16), (Pixel{0, 479}));
     EXPECT_EQ(map.inverse_pixel(0, 16), (Pixel{640, 0}));

@@ -34,7 +34,9 @@ struct Session {
         family_run(f, ui, state, settings, World{});
     }
     std::string message() const { return ui.messages.empty() ? "" : ui.messages.back(); }
-    std::vector<std::string> info() const { return ui.infos.empty() ? std::vector<std::string>{} : ui.infos.back(); }
+    std::vector<std::string> info() const {
+        return ui.infos.empty() ? std::vector<std::string>{} : ui.infos.back();
+    }
 };
 
 TEST(ParabolaTest, ClosedFormsOfXSquaredMinusThreeXPlusTwo) {
@@ -87,8 +89,8 @@ TEST(ParabolaTest, GraphAndInverseListsEachPointOnce) {
     for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_NE(lines[i], lines[i - 1]);
     Session none;
     none.family(PARABOLA, {n(1), n(0), n(1)}, {n(11)});
-    EXPECT_EQ(none.info(), (std::vector<std::string>{"                     GRAPH & INVERSE",
-                                                     "F(x) <> F'(x)"}));
+    EXPECT_EQ(none.info(),
+              (std::vector<std::string>{"                     GRAPH & INVERSE", "F(x) <> F'(x)"}));
 }
 
 TEST(NthDegreeTest, DegreeTwoIsTheParabola) {
@@ -195,10 +197,10 @@ TEST(FamilyRunTest, ARangeChangeCancelledBeforeAnyChangeKeepsTheSamples) {
 TEST(OverlayTest, TheOverlaidFunctionStaysForTheNextFamily) {
     Session run;
     run.family(PARABOLA, {n(1), n(0), n(0)}, {n(9), n(9), n(6), n(10)});
-    EXPECT_EQ(run.ui.messages, (std::vector<std::string>{
-                                   "ERROR  :Already In Overlay Mode",
-                                   "ERROR  :Can't Change Resolution While In Overlay Mode",
-                                   "Function NOT available !"}));
+    EXPECT_EQ(run.ui.messages,
+              (std::vector<std::string>{"ERROR  :Already In Overlay Mode",
+                                        "ERROR  :Can't Change Resolution While In Overlay Mode",
+                                        "Function NOT available !"}));
     ASSERT_TRUE(run.state.overlay_mode);
     EXPECT_EQ(run.state.overlay.function.size(), 640u);
     // The next family asks for no resolution or factors and keeps the G names.

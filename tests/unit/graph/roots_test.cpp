@@ -116,9 +116,9 @@ TEST(RootFinderTest, FastScanFindsExactlyTheStraightforwardRoots) {
         poly({5}),
         poly({0}),
         poly({1, -3, 2}),
-        poly({1, 0, 0}),                  // a double root at 0
-        poly({1, -3, 3, -1}),             // (x - 1)^3
-        poly({1, 4, 6, 4, 1}),            // (x + 1)^4
+        poly({1, 0, 0}),        // a double root at 0
+        poly({1, -3, 3, -1}),   // (x - 1)^3
+        poly({1, 4, 6, 4, 1}),  // (x + 1)^4
         poly({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}),  // x^20 - 1
         poly({1, -1, -1, 1, 1, -1, 0.5L, 0.25L, -0.125L, 0.0625L, -1e-3L}),
         poly({1e-7L, 0, -3.5L, 2e3L}),
@@ -134,7 +134,8 @@ TEST(RootFinderTest, FastScanFindsExactlyTheStraightforwardRoots) {
             const RootSearch straight = find_roots_straightforward(table[i], range_at(x_factor), b);
             ASSERT_EQ(fast.roots.size(), straight.roots.size()) << i << " at " << x_factor;
             for (std::size_t r = 0; r < fast.roots.size(); ++r)
-                EXPECT_EQ(shown(fast.roots[r]), shown(straight.roots[r])) << i << " at " << x_factor;
+                EXPECT_EQ(shown(fast.roots[r]), shown(straight.roots[r]))
+                    << i << " at " << x_factor;
             EXPECT_EQ(fast.roots, straight.roots) << i << " at " << x_factor;
         }
     }
