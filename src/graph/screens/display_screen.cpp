@@ -98,8 +98,9 @@ bool plot_curve(const Curve& curve, bool with_inverse, Interrupt& interrupt) {
     return true;
 }
 
-// The whole picture; false when a break cancelled it.
-bool draw_picture(const GraphState& state, Interrupt& interrupt) {
+}  // namespace
+
+bool draw_graph_picture(const GraphState& state, Interrupt& interrupt) {
     draw_axes(world, settings);
     const Labels& labels = state.labels;
     const bool inverse = !state.skip_inverse;
@@ -110,6 +111,8 @@ bool draw_picture(const GraphState& state, Interrupt& interrupt) {
     return plot_curve({state.samples, COLOUR_F, COLOUR_F_INVERSE, labels.f, labels.f_inverse, 55},
                       inverse, interrupt);
 }
+
+namespace {
 
 // Text at a character cell (1-based) as the BIOS writes it in the 640 x 480
 // mode: 8 x 16 cells over the graphics.
@@ -194,7 +197,7 @@ bool display_graph(const GraphState& state) {
     shell::computation_in_progress = 1;
     ui::keep_pointer_hidden = 1;
     BreakKeys break_keys;
-    const bool completed = draw_picture(state, break_keys);
+    const bool completed = draw_graph_picture(state, break_keys);
     if (completed) cursor_readout();
     ui::keep_pointer_hidden = 0;
     shell::computation_in_progress = 0;
@@ -205,7 +208,7 @@ bool display_graph(const GraphState& state) {
 void save_graph_picture(const GraphState& state) {
     ui::mouse.hide();
     NoInterrupt drawn_whole;
-    draw_picture(state, drawn_whole);
+    draw_graph_picture(state, drawn_whole);
     const pc::Machine& machine = pc::machine();
     const std::string name = write_picture(pc::render_screen(machine.display, machine.mouse));
     restore_calculator();

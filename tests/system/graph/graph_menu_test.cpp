@@ -28,18 +28,17 @@ TEST(GraphMenuTest, EveryItemForAParabola) {
     harness::Options options;
     options.env.emplace_back("XDG_PICTURES_DIR", ".");
     const std::string script =
-        choose(5, {"1", "-3", "2"}) + set_up(1, 1, 1) +
-        item(1) + "key Esc\n" +                                   // Display
-        item(2) + enter("3") + "key space\n" + "key Esc\n" +      // y at x = 3, then Esc
-        item(3) + enter("0") + "key space\n" +                    // x at y = 0
-        item(4) + "key Esc\n" +                                   // the inverse
-        item(5) + "key space\n" +                                 // important numbers
-        item(6) + set_up(2, 2, 3) +                               // MEDIUM, factors 2 and 3
-        item(7) + "text yyyyy\n" +                                // settings
-        item(8) + "key space\n" +                                 // print
-        item(9) + item(10) + "key space\n" +                      // overlay, its info
-        item(11) + "key space\n" +                                // graph and inverse
-        item(6) + "key space\n" +                                 // refused in overlay mode
+        choose(5, {"1", "-3", "2"}) + set_up(1, 1, 1) + item(1) + "key Esc\n" +  // Display
+        item(2) + enter("3") + "key space\n" + "key Esc\n" +  // y at x = 3, then Esc
+        item(3) + enter("0") + "key space\n" +                // x at y = 0
+        item(4) + "key Esc\n" +                               // the inverse
+        item(5) + "key space\n" +                             // important numbers
+        item(6) + set_up(2, 2, 3) +                           // MEDIUM, factors 2 and 3
+        item(7) + "text yyyyy\n" +                            // settings
+        item(8) + "key space\n" +                             // print
+        item(9) + item(10) + "key space\n" +                  // overlay, its info
+        item(11) + "key space\n" +                            // graph and inverse
+        item(6) + "key space\n" +                             // refused in overlay mode
         item(12) + "key Esc\n";
     const auto run = run_calculator(script, options);
     EXPECT_EQ(messages(run), (std::vector<std::string>{
@@ -77,10 +76,10 @@ TEST(GraphMenuTest, EveryItemForAParabola) {
 }
 
 TEST(GraphMenuTest, EveryItemForACubic) {
-    const std::string script =
-        choose(6, {"3", "1", "0", "-2", "0"}) + set_up(1, 1, 1) + item(2) + enter("2") +
-        "key Esc\n" + item(3) + enter("0") + "key space\n" + "key Esc\n" + item(5) +
-        "key space\n" + item(11) + item(12) + "key Esc\n";
+    const std::string script = choose(6, {"3", "1", "0", "-2", "0"}) + set_up(1, 1, 1) + item(2) +
+                               enter("2") + "key Esc\n" + item(3) + enter("0") + "key space\n" +
+                               "key Esc\n" + item(5) + "key space\n" + item(11) + item(12) +
+                               "key Esc\n";
     const auto run = run_calculator(script);
     EXPECT_EQ(messages(run), std::vector<std::string>{"... +0x²-2x+0  ---> y = 4"});
     EXPECT_EQ(info_lines(run), (std::vector<std::string>{
@@ -97,8 +96,8 @@ TEST(GraphMenuTest, EveryItemForACubic) {
                                }));
     // Three searches' busy boxes: item 3, nothing for item 5 (the roots are known),
     // item 11's box that opens and closes, and the samples.
-    EXPECT_EQ(count_of(texts_at(run, 130, 230), "Please wait; Busy Computing. . . (Ctrl+Brk Stops)"),
-              3);
+    EXPECT_EQ(
+        count_of(texts_at(run, 130, 230), "Please wait; Busy Computing. . . (Ctrl+Brk Stops)"), 3);
 }
 
 TEST(GraphMenuTest, OtherFamiliesAreNotAvailableYetAndOtherNumbersDoNothing) {
@@ -110,10 +109,10 @@ TEST(GraphMenuTest, OtherFamiliesAreNotAvailableYetAndOtherNumbersDoNothing) {
 
 TEST(GraphMenuTest, LeavingRestoresTheCalculatorAndTheCalculationGoesOn) {
     for (const char* leave : {"key Esc\n", "click 285 295\n", "click 300 300 right\n"}) {
-        const auto run = run_calculator("text 42\n" + REST + "snap before\nkey g\n" +
-                                        choose(5, {"1", "0", "0"}).substr(6) + set_up(1, 1, 1) +
-                                        item(1) + "key Esc\n" + item(12) + std::string(leave) +
-                                        REST + "snap after\n");
+        const auto run =
+            run_calculator("text 42\n" + REST + "snap before\nkey g\n" +
+                           choose(5, {"1", "0", "0"}).substr(6) + set_up(1, 1, 1) + item(1) +
+                           "key Esc\n" + item(12) + std::string(leave) + REST + "snap after\n");
         EXPECT_EQ(run.image("before").width, 640);
         EXPECT_GE(count_of(texts_at(run, 110, 106), "              GRAPHIC EQUATIONS"), 1);
         // The display was cleared by the graph, so only the keypad's image is compared:
@@ -122,7 +121,8 @@ TEST(GraphMenuTest, LeavingRestoresTheCalculatorAndTheCalculationGoesOn) {
         ASSERT_EQ(before.width, after.width);
         for (int y = 230; y <= 475; y += 5)
             for (int x = 220; x <= 420; x += 5)
-                ASSERT_TRUE(std::equal(before.pixel(x, y), before.pixel(x, y) + 3, after.pixel(x, y)))
+                ASSERT_TRUE(
+                    std::equal(before.pixel(x, y), before.pixel(x, y) + 3, after.pixel(x, y)))
                     << leave << " at " << x << "," << y;
     }
 }
