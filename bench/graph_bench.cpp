@@ -53,9 +53,11 @@ void BM_RootSearch(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * range.steps);
 }
+// Wall-clock time: the search uses a second core.
 BENCHMARK(BM_RootSearch)
     ->ArgNames({"degree", "x_factor"})
     ->ArgsProduct({{3, 10, 20}, {1, 100, 10000}})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 void BM_RootSearchStraightforward(benchmark::State& state) {
@@ -114,6 +116,11 @@ void BM_SuperDisplay(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 2 * (MAX_X_SAMPLES + MAX_Y_SAMPLES));
 }
-BENCHMARK(BM_SuperDisplay)->ArgName("degree")->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuperDisplay)
+    ->ArgName("degree")
+    ->Arg(3)
+    ->Arg(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

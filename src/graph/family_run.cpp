@@ -1,6 +1,7 @@
 #include "graph/family_run.h"
 
 #include "graph/grid.h"
+#include "graph/second_core.h"
 
 namespace graph {
 
@@ -30,11 +31,11 @@ void write_labels(FamilyRun& run) {
     labels.g_inverse = "G'(x)";
 }
 
-bool fill(FamilyRun& run, std::vector<float>& into, int count,
-          long double (SampleGrid::*at)(int) const, const SampleGrid& grid) {
+bool fill(const FamilyRun& run, std::vector<float>& into, int count,
+          long double (SampleGrid::*at)(int) const, const SampleGrid& grid, Interrupt& interrupt) {
     into.assign(std::size_t(count), 0.0f);
     for (int k = 0; k < count; ++k) {
-        if (run.ui.cancelled()) return false;
+        if (interrupt.cancelled()) return false;
         into[std::size_t(k)] = run.family.sample(run, (grid.*at)(k));
     }
     return true;
@@ -148,8 +149,16 @@ bool compute_samples(FamilyRun& run) {
     run.roots_cached = false;  // the roots belong to the range sampled before
     const SampleGrid grid = sample_grid(run.world, run.settings);
     run.ui.busy_open(BUSY_COMPUTING);
-    const bool done = fill(run, run.state.samples.inverse, grid.ny, &SampleGrid::y, grid) &&
-                      fill(run, run.state.samples.function, grid.nx, &SampleGrid::x, grid);
+    // The inverse's samples are taken on a second core.
+    Samples& samples = run.state.samples;
+    const bool done = on_two_cores(
+        [&](Interrupt& in) {
+            return fill(run, samples.function, grid.nx, &SampleGrid::x, grid, in);
+        },
+        [&](Interrupt& in) {
+            return fill(run, samples.inverse, grid.ny, &SampleGrid::y, grid, in);
+        },
+        run.ui);
     run.ui.busy_close();
     if (!done) run.state.samples = {};
     return done;

@@ -1,10 +1,15 @@
 #include "graph/roots.h"
 
+#include <atomic>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <thread>
+
+#include "graph/second_core.h"
 
 namespace graph {
 
@@ -178,18 +183,20 @@ RootSearch find_roots_straightforward(const Polynomial& p, ScanRange range, Inte
     return search;
 }
 
-RootSearch find_roots(const Polynomial& p, ScanRange range, Interrupt& interrupt) {
+namespace {
+
+// The scan from x on for steps steps, each point's sign found once: p(v) of one
+// step is p(u) of the next.
+RootSearch fast_scan(const Polynomial& p, long double x, int64_t steps, Interrupt& interrupt) {
     RootSearch search;
     const FastSign fast(p);
-    // Each point's sign is found once: p(v) of one step is p(u) of the next.
-    auto sign_at = [&](long double x) -> std::optional<Sign> {
+    auto sign_at = [&](long double at) -> std::optional<Sign> {
         if (interrupt.cancelled()) return std::nullopt;
-        return fast.at(x);
+        return fast.at(at);
     };
-    long double x = range.start;
     std::optional<Sign> at_x;
-    if (range.steps > 0 && !(at_x = sign_at(x))) search.cancelled = true;
-    for (int64_t k = 0; k < range.steps && !search.cancelled; ++k) {
+    if (steps > 0 && !(at_x = sign_at(x))) search.cancelled = true;
+    for (int64_t k = 0; k < steps && !search.cancelled; ++k) {
         const long double next = x + SCAN_STEP;
         std::optional<Sign> at_next;
         if (*at_x != Sign::zero && !(at_next = sign_at(next))) {
@@ -203,6 +210,38 @@ RootSearch find_roots(const Polynomial& p, ScanRange range, Interrupt& interrupt
         x = next;
         at_x = at_next;
     }
+    return search;
+}
+
+// Below this many steps a second thread gains nothing.
+constexpr int64_t STEPS_FOR_TWO_CORES = 200000;
+
+}  // namespace
+
+RootSearch find_roots(const Polynomial& p, ScanRange range, Interrupt& interrupt) {
+    if (range.steps < STEPS_FOR_TWO_CORES || std::thread::hardware_concurrency() < 2)
+        return fast_scan(p, range.start, range.steps, interrupt);
+    // The second half runs on another core from the point the additions of the
+    // first half lead to; its roots follow the first half's.
+    const int64_t half = range.steps / 2;
+    RootSearch search, second;
+    auto first_half = [&](Interrupt& in) {
+        search = fast_scan(p, range.start, half, in);
+        return !search.cancelled && search.roots.size() < ROOT_LIST_SIZE;
+    };
+    auto second_half = [&](Interrupt& in) {
+        long double x = range.start;
+        for (int64_t k = 0; k < half; ++k) x += SCAN_STEP;
+        second = fast_scan(p, x, range.steps - half, in);
+        return !second.cancelled;
+    };
+    if (!on_two_cores(first_half, second_half, interrupt)) {
+        // A full first half ends the search; anything else was a cancel.
+        if (search.roots.size() < ROOT_LIST_SIZE) search.cancelled = true;
+        return search;
+    }
+    for (long double root : second.roots)
+        if (!append(search, root)) break;
     return search;
 }
 

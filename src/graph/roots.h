@@ -5,7 +5,8 @@
 // find_roots returns exactly what the straightforward scan returns (two full
 // evaluations a step); it evaluates each scan point once, with Horner's scheme
 // and a rigorous error bound, and only where the bound cannot tell the sign does
-// it fall back to the full evaluation.
+// it fall back to the full evaluation. A long scan runs its second half on a
+// second core; only the calling thread asks the Interrupt.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,9 @@ class Interrupt {
   public:
     virtual ~Interrupt() = default;
     virtual bool cancelled() = 0;
+    // While this thread waits for the other core: returns within a few
+    // milliseconds, having taken the waiting input.
+    virtual void pause();
 };
 
 class NoInterrupt : public Interrupt {

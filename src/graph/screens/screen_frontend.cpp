@@ -4,6 +4,7 @@
 #include "graph/screens/break_check.h"
 #include "graph/screens/display_screen.h"
 #include "platform/gfx/graphics.h"
+#include "platform/machine/events.h"
 #include "shell/break_handler.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
@@ -164,6 +165,11 @@ void ScreenFrontend::print_graph(const GraphState& state) {
 
 bool ScreenFrontend::cancelled() {
     return break_cancelled();
+}
+
+void ScreenFrontend::pause() {
+    pc::take_waiting_events();
+    Frontend::pause();
 }
 
 }  // namespace graph

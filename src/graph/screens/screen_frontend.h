@@ -26,6 +26,7 @@ class ScreenFrontend : public Frontend {
     bool display(const GraphState& state) override;
     void print_graph(const GraphState& state) override;
     bool cancelled() override;
+    void pause() override;
 
   private:
     std::optional<ui::SavedArea> box_area_;

@@ -141,5 +141,22 @@ TEST(RootFinderTest, FastScanFindsExactlyTheStraightforwardRoots) {
     }
 }
 
+// From X factor 100 on the second half of the scan runs on a second core; the
+// halves meet near x = 8.
+TEST(RootFinderTest, BothCoresTogetherFindTheStraightforwardRoots) {
+    for (const Polynomial& p : {poly({1, -8}), poly({1, -8.005L}), poly({1, 0, -2, 0}),
+                                poly({1, -1005, 5000, 24000}), poly({1, 0, -64})}) {
+        NoInterrupt a, b;
+        const RootSearch fast = find_roots(p, range_at(100), a);
+        const RootSearch straight = find_roots_straightforward(p, range_at(100), b);
+        EXPECT_EQ(fast.roots, straight.roots);
+        EXPECT_FALSE(fast.cancelled);
+    }
+    EXPECT_EQ(roots_of(poly({1, -8}), 100), std::vector<long double>{8});
+    // A list filled in the first half stops there.
+    EXPECT_EQ(roots_of(poly({0}), 100).size(), std::size_t(ROOT_LIST_SIZE));
+    EXPECT_EQ(roots_of(poly({0}), 100).front(), -1600);
+}
+
 }  // namespace
 }  // namespace graph
