@@ -11,7 +11,7 @@ apt-get install -y -qq "$deb" </dev/null >/dev/null
 files=$(dpkg -L quillet)
 
 usage=$(quillet /? | tr -d '\r')
-grep -q "/C" <<<"$usage" || { echo "quillet /? printed: $usage"; exit 1; }
+grep -q "^Syntax: " <<<"$usage" || { echo "quillet /? printed: $usage"; exit 1; }
 
 run_headless() { # FOLDER SCRIPT
     local dir=$1
