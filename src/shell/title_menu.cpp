@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "calc/calculator.h"
+#include "calc/screens/calculator.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
-#include "shell/break_handler.h"
-#include "shell/launch.h"
+#include "services/launch.h"
+#include "ui/break_handler.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
 #include "ui/widgets.h"
@@ -59,7 +59,7 @@ void run_calculator_from_menu() {
 
 void run_manual_from_menu() {
     ui::mouse.hide();
-    launch_manual();
+    services::launch_manual();
     draw_title_screen();
     ui::mouse.show();
 }
@@ -134,7 +134,7 @@ MenuAction menu_pass() {
     if (ui::mouse.presses(0) != 0 && handle_left_press() == MenuAction::leave) {
         return MenuAction::leave;
     }
-    if (shell::break_pending) shell::break_poll();
+    if (ui::break_pending) ui::break_poll();
     if (pc::bios_key_ready()) return handle_key(ui::read_key());
     return MenuAction::none;
 }
@@ -166,7 +166,7 @@ int title_menu() {
     ui::mouse.hide();
     ui::mouse.deactivate();
     gfx::closegraph();
-    remove_break_handlers();
+    ui::remove_break_handlers();
     return 0;
 }
 

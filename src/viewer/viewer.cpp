@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "platform/backend/backend.h"
 #include "platform/console/console.h"
 #include "platform/machine/bios.h"
 #include "platform/machine/machine.h"
@@ -86,7 +85,7 @@ struct Session {
 void print_failure(StartError error) {
     pc::con_printf("%.*s\n", int(banner().size()), banner().data());
     pc::con_write(start_error_message(error));
-    pc::backend().keep_text_on_exit(pc::machine());
+    pc::keep_text_on_exit();
 }
 
 void show_status(const Session& session) {

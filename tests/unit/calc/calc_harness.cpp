@@ -1,4 +1,4 @@
-#include "calc_harness.h"
+#include "unit/calc/calc_harness.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "calc/dispatch.h"
 #include "calc/display.h"
 #include "calc/state.h"
-#include "calc_harness.h"
+#include "unit/calc/calc_harness.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "platform/gfx/graphics.h"
 #include "platform/machine/keys.h"
-#include "step_backend.h"
 #include "ui/input.h"
+#include "unit/ui/step_backend.h"
 
 namespace {
 
