@@ -15,10 +15,6 @@ namespace calc {
 
 namespace {
 
-constexpr int KEY_SQUARE_ROOT = 52;
-constexpr int KEY_SQUARE = 56;
-constexpr int KEY_RECIPROCAL = 58;
-
 void show_fraction_text(const std::string& text) {
     if (fraction_record.to_display)
         show_number(text);
@@ -72,16 +68,16 @@ void decimal_key() {
     put_decimal_entry(value_to_text(fraction_value()));
 }
 
-bool fraction_function_key(int code) {
+bool fraction_function_key(Key key) {
     if (!fraction_mode) return false;
-    switch (code) {
-        case KEY_SQUARE_ROOT:
+    switch (key) {
+        case Key::square_root:
             if (!square_root_operand()) return true;
             break;
-        case KEY_SQUARE:
+        case Key::square:
             square_operand();
             break;
-        case KEY_RECIPROCAL:
+        case Key::reciprocal:
             invert_operand_and_accumulator();
             break;
         default:
@@ -109,15 +105,15 @@ void load_fraction_from_entry() {
                               text_to_int32(state.entry_text));
 }
 
-void fraction_operation(int op) {
+void fraction_operation(Operator op) {
     switch (op) {
-        case ADD:
+        case Operator::add:
             return fraction_add();
-        case SUBTRACT:
+        case Operator::subtract:
             return fraction_subtract();
-        case MULTIPLY:
+        case Operator::multiply:
             return fraction_multiply();
-        case DIVIDE:
+        case Operator::divide:
             return fraction_divide();
         default:
             return;

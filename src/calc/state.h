@@ -13,24 +13,25 @@ inline constexpr int MAX_LEVEL = 99;
 inline constexpr std::size_t TEXT_LIMIT = 99;
 
 enum NumberBase : int16_t { BIN = 0, OCT = 1, DEC = 2, HEX = 3 };
-enum AngleMode : int16_t { DEG = 4, RAD = 5, GRAD = 6 };
+enum class AngleUnit : int16_t { deg = 4, rad = 5, grad = 6 };
 // The display format is never changed from this, so no format is highlighted.
 inline constexpr int16_t NO_FORMAT = 10;
 
-enum Operator : int {
-    NONE = 0,
-    ADD = 1,
-    SUBTRACT = 2,
-    MULTIPLY = 3,
-    DIVIDE = 4,
-    AND = 5,
-    OR = 6,
-    XOR = 7,
-    XNOR = 8,
-    NAND = 9,
-    NOR = 10,
-    SHL = 12,
-    SHR = 13,
+// The operations of the binary keys: arithmetic first, then the 32-bit logic ones.
+enum class Operator : int8_t {
+    none = 0,
+    add = 1,
+    subtract = 2,
+    multiply = 3,
+    divide = 4,
+    logic_and = 5,
+    logic_or = 6,
+    logic_xor = 7,
+    logic_xnor = 8,
+    logic_nand = 9,
+    logic_nor = 10,
+    shl = 12,
+    shr = 13,
 };
 
 // The tightest-binding operations waiting for their second operand. A new one
@@ -40,13 +41,13 @@ enum class Tight : uint8_t { none, root, power, npr, ncr, exp };
 // An additive or logic operation put aside while a x / ÷ chain runs.
 struct Deferral {
     long double operand = 0;
-    int op = NONE;
+    Operator op = Operator::none;
     bool active = false;
 };
 
 struct Level {
     long double accumulator = 0;
-    int opening_operator = NONE;  // pending when "(" opened the next level
+    Operator opening_operator = Operator::none;  // pending when "(" opened the next level
     Deferral deferred;
     // A tight operation waiting for the parenthesis opened right after it,
     // with its first operand.
@@ -67,7 +68,7 @@ struct CalcState {
     bool point_typed = false;
     int16_t number_base = DEC;
     bool display_is_decimal = false;
-    int16_t angle_mode = DEG;
+    AngleUnit angle_mode = AngleUnit::deg;
     int16_t display_format = NO_FORMAT;
     long double last_result = 0;
     std::string display = "0";  // what the display panel shows now
@@ -75,7 +76,7 @@ struct CalcState {
     // Evaluation.
     int level = 0;
     std::array<Level, MAX_LEVEL + 1> levels{};
-    int pending_operator = NONE;
+    Operator pending_operator = Operator::none;
     bool level_start = true;
     Tight tight_pending = Tight::none;
     std::string saved_operand_text = "0";

@@ -6,6 +6,7 @@
 #include "calc/screens/calculator.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
+#include "platform/machine/key_words.h"
 #include "services/launch.h"
 #include "ui/break_handler.h"
 #include "ui/input.h"
@@ -26,9 +27,6 @@ constexpr MenuButton CALCULATOR = {150, 70, 490, 120, "Calculator & Others", 0xC
 constexpr MenuButton HELP = {280, 140, 360, 180, "Help", 0x2B};
 constexpr MenuButton EXIT = {280, 200, 360, 240, "Exit", 0x5B};
 
-constexpr uint16_t KEY_F1 = 0x3B00;
-constexpr uint16_t KEY_ALT_X = 0x2D00;
-
 struct AboutLine {
     std::string_view text;
     int colour;
@@ -43,10 +41,6 @@ constexpr std::array<AboutLine, 4> ABOUT_LINES = {{
 
 void draw_menu_button(const MenuButton& b) {
     ui::draw_button(b.left, b.top, b.right, b.bottom, 0, b.label, b.colour, 0);
-}
-
-bool pressed(const MenuButton& b) {
-    return ui::press_button(b.left, b.top, b.right, b.bottom, b.label, b.colour, 0) == 1;
 }
 
 void run_calculator_from_menu() {
@@ -86,24 +80,25 @@ MenuAction handle_left_press() {
         show_about();
         return MenuAction::none;
     }
-    if (pressed(CALCULATOR)) {
-        run_calculator_from_menu();
-        return MenuAction::none;
+    const MenuButton buttons[] = {CALCULATOR, HELP, EXIT};
+    const ui::TableClick click = ui::click_in_table<MenuButton>(buttons, 0);
+    if (click.press == ui::Press::missed) ui::wait_for_release(0);
+    if (click.press != ui::Press::clicked) return MenuAction::none;
+    switch (click.index) {
+        case 0:
+            run_calculator_from_menu();
+            return MenuAction::none;
+        case 1:
+            run_manual_from_menu();
+            return MenuAction::none;
+        default:
+            return MenuAction::leave;
     }
-    if (ui::button_grabbed) return MenuAction::none;
-    if (pressed(HELP)) {
-        run_manual_from_menu();
-        return MenuAction::none;
-    }
-    if (ui::button_grabbed) return MenuAction::none;
-    if (pressed(EXIT)) return MenuAction::leave;
-    if (!ui::button_grabbed) ui::wait_for_release(0);
-    return MenuAction::none;
 }
 
 MenuAction handle_key(uint16_t word) {
-    if (word == KEY_ALT_X) return MenuAction::leave;
-    if (word == KEY_F1) {
+    if (word == pc::KEY_ALT_X) return MenuAction::leave;
+    if (word == pc::KEY_F1) {
         run_manual_from_menu();
         return MenuAction::none;
     }
@@ -128,7 +123,6 @@ MenuAction handle_key(uint16_t word) {
 
 MenuAction menu_pass() {
     if (ui::mouse.presses(1) != 0) ui::wait_for_release(1);
-    ui::button_grabbed = 0;
     ui::mouse.read_state();
     update_hover_shape();
     if (ui::mouse.presses(0) != 0 && handle_left_press() == MenuAction::leave) {

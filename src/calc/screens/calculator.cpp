@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "calc/dispatch.h"
 #include "calc/display.h"
 #include "calc/evaluate.h"
 #include "calc/fractions.h"
@@ -10,9 +11,11 @@
 #include "calc/keypad.h"
 #include "calc/screens/screen_frontend.h"
 #include "calc/screens/screen_keys.h"
+#include "calc/screens/typed_keys.h"
 #include "calc/state.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
+#include "platform/machine/key_words.h"
 #include "platform/machine/machine.h"
 #include "services/launch.h"
 #include "ui/break_handler.h"
@@ -28,22 +31,18 @@ constexpr int OFF_SHAPE = 9;
 constexpr int LEFT_SHAPE = 8;
 
 // Keys typed from the clipboard, waiting to be read.
-std::deque<int> typed_ahead;
+std::deque<Key> typed_ahead;
 
 void wait_for_left_release() {
     if (!ui::mouse.present()) return;
     for (ui::mouse.read_state(); ui::mouse.buttons() & 1; ui::mouse.read_state()) pc::idle();
 }
 
-int clicked_button() {
-    ui::button_grabbed = 0;
-    for (int code = 0; code < KEY_COUNT; ++code) {
-        const KeypadButton& b = KEYPAD[code];
-        if (ui::press_button(b.left, b.top, b.right, b.bottom, b.label, b.colour, 1)) return code;
-        if (ui::button_grabbed) return NO_MEANING;  // released elsewhere
-    }
-    wait_for_left_release();
-    return NO_MEANING;
+Key clicked_button() {
+    const ui::TableClick click = ui::click_in_table<KeypadButton>(KEYPAD, 1);
+    if (click.press == ui::Press::clicked) return KEYPAD[click.index].key;
+    if (click.press == ui::Press::missed) wait_for_left_release();
+    return Key::no_meaning;
 }
 
 bool is_number_text(const std::string& text) {
@@ -62,8 +61,8 @@ void copy_display() {
 // Shift+Ins: the clipboard is typed; characters with no key are dropped.
 void paste_as_keys() {
     for (char c : pc::clipboard()) {
-        const int code = c == '\n' ? KEY_EQUALS : key_code_for_character(c);
-        if (code != NO_MEANING) typed_ahead.push_back(code);
+        const Key key = c == '\n' ? Key::equals : key_for_character(c);
+        if (key != Key::no_meaning) typed_ahead.push_back(key);
     }
 }
 
@@ -72,18 +71,18 @@ bool shift_held() {
 }
 
 // A key, or nothing for the clipboard keys, which act at once.
-int typed_key() {
+Key typed_key() {
     const uint16_t word = ui::read_key();
     const uint8_t scan = word >> 8;
-    if (scan == 0x92) {  // Ctrl+Ins
+    if (scan == pc::SCAN_CTRL_INSERT) {
         copy_display();
-        return NO_MEANING;
+        return Key::no_meaning;
     }
-    if (scan == 0x52 && shift_held()) {  // Shift+Ins
+    if (scan == pc::SCAN_INSERT && shift_held()) {
         paste_as_keys();
-        return NO_MEANING;
+        return Key::no_meaning;
     }
-    return key_code_for_word(word);
+    return key_for_word(word);
 }
 
 void show_pointer_shape(bool over_off, bool& shown_over_off) {
@@ -143,29 +142,31 @@ void draw_calculator_screen() {
     ui::mouse.show();
 }
 
-int read_keypad() {
+Key read_keypad() {
     gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
     gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
     gfx::setcolor(2);
     bool shown_over_off = false;
     for (;;) {
         if (!typed_ahead.empty()) {
-            const int code = typed_ahead.front();
+            const Key key = typed_ahead.front();
             typed_ahead.pop_front();
-            return code;
+            return key;
         }
         if (ui::break_pending) ui::break_poll();  // the keypad ignores its answer
-        if (ui::mouse.presses(1)) return RIGHT_BUTTON;
+        if (ui::mouse.presses(1)) return Key::right_button;
         ui::mouse.read_state();
-        show_pointer_shape(ui::mouse.in_area(70, 100, 100, 130), shown_over_off);
+        const KeypadButton& off = keypad_button(Key::off);
+        show_pointer_shape(ui::mouse.in_area(off.left, off.top, off.right, off.bottom),
+                           shown_over_off);
         if (ui::mouse.presses(0)) {
-            const int code = clicked_button();
-            if (code != NO_MEANING) return code;
+            const Key key = clicked_button();
+            if (key != Key::no_meaning) return key;
         }
         if (pc::bios_key_ready()) {
-            const int code = typed_key();
-            if (code == NO_MEANING && !typed_ahead.empty()) continue;  // pasted keys come next
-            return code;
+            const Key key = typed_key();
+            if (key == Key::no_meaning && !typed_ahead.empty()) continue;  // pasted keys come next
+            return key;
         }
     }
 }
@@ -174,12 +175,12 @@ void calculator() {
     frontend = SCREEN_FRONTEND;
     start_calculation();
     for (;;) {
-        const int code = read_keypad();
-        if (code == RIGHT_BUTTON || code == KEY_OFF) break;
-        if (code == HELP)
+        const Key key = read_keypad();
+        if (key == Key::right_button || key == Key::off) break;
+        if (key == Key::help)
             return_from_manual();
-        else if (!screen_key(code))
-            dispatch_key(code);
+        else if (!screen_key(key))
+            dispatch_key(key);
     }
     typed_ahead.clear();
     ui::mouse.set_shape(LEFT_SHAPE);

@@ -2,13 +2,15 @@
 // its input loop.
 #pragma once
 
+#include "calc/keys.h"
+
 namespace calc {
 
 // Returns when the user leaves with "Off", Alt+X or the right mouse button. The
 // memories, base and angle unit stay for the next visit; the calculation does not.
 void calculator();
 void draw_calculator_screen();
-// A key code 0-96, or RIGHT_BUTTON, NO_MEANING or HELP.
-int read_keypad();
+// A keypad key, or Key::right_button, Key::no_meaning or Key::help.
+Key read_keypad();
 
 }  // namespace calc

@@ -7,6 +7,7 @@
 #include "calc/screens/mode_menu.h"
 #include "calc/screens/screen_input.h"
 #include "platform/gfx/graphics.h"
+#include "platform/machine/key_words.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
 #include "ui/saved_area.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int BOX_LEFT = 160, BOX_TOP = 140, BOX_RIGHT = 480, BOX_BOTTOM = 300;
 constexpr int TEXT_X = 170;
-constexpr uint16_t KEY_ESC = 0x011B;
 constexpr std::string_view NOT_AVAILABLE = "This Function Is Currently NOT Available !";
 
 struct BoxLine {
@@ -53,7 +53,7 @@ Choice wait_for_choice() {
                 return Choice::leave;
             case ScreenInput::key: {
                 const uint16_t word = ui::read_key();
-                if (word == KEY_ESC) return Choice::leave;
+                if (word == pc::KEY_ESC) return Choice::leave;
                 if ((word & 0xFF) == '1' || (word & 0xFF) == '2') return Choice::formula;
                 break;
             }

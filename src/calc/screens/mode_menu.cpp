@@ -17,13 +17,12 @@ void mode_menu() {
         ui::get_key();
         return;
     }
-    ui::input_cancelled = 0;
     menu_context = MENU_MODE;
     start_selector_keypad();
     for (;;) {
         const int index = read_selector_key();
         if (index == SELECTOR_RIGHT_BUTTON || index == SELECTOR_OFF) break;
-        if (selector_key_action(index) == 1) ui::input_cancelled = 0;
+        selector_key_action(index);
     }
     ui::mouse.set_shape(ui::POINTER_BROAD_ARROW);
     ui::mouse.hide();

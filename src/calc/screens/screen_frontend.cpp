@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/keypad.h"
 #include "calc/state.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
@@ -81,7 +82,9 @@ void draw_status(int which) {
         draw_indicator("Bin   Oct   Dec   Hex", 420, BASES[state.number_base]);
     } else {
         // No display format is ever chosen, so "Fix", "Sci" and "Eng" stay unlit.
-        draw_indicator("Deg Rad Grad Fix Sci Eng", 178, ANGLES[state.angle_mode - DEG]);
+        draw_indicator(
+            "Deg Rad Grad Fix Sci Eng", 178,
+            ANGLES[static_cast<int>(state.angle_mode) - static_cast<int>(AngleUnit::deg)]);
     }
     ui::mouse.show();
 }
@@ -92,10 +95,12 @@ void wait_for_clear() {
         gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
         if (ui::break_pending) ui::break_poll();
         if (ui::mouse.presses(0) != 0) {
-            ui::button_grabbed = 0;
-            if (ui::press_button(30, 100, 60, 130, "CA", 0x5B, 0)) return;
+            const KeypadButton& ca = keypad_button(Key::ca);
+            const ui::Press press =
+                ui::press_button(ca.left, ca.top, ca.right, ca.bottom, ca.label, ca.colour, 0);
+            if (press == ui::Press::clicked) return;
             // A press that began on CA has had its release already.
-            if (!ui::button_grabbed) ui::wait_for_release(0);
+            if (press == ui::Press::missed) ui::wait_for_release(0);
         }
         if (ui::mouse.presses(1) != 0) {
             ui::wait_for_release(1);

@@ -1,25 +1,35 @@
 #include "calc/screens/screen_keys.h"
 
+#include <array>
+
 #include "calc/screens/constants_screen.h"
 #include "calc/screens/formulae.h"
 #include "calc/screens/mode_menu.h"
 
 namespace calc {
 
-bool screen_key(int code) {
-    switch (code) {
-        case KEY_CONSTANTS:
-            constants_key();
-            return true;
-        case KEY_MODE:
-            mode_menu();
-            return true;
-        case KEY_FORMULAE:
-            formulae_key();
-            return true;
-        default:
-            return false;
+namespace {
+
+struct ScreenKey {
+    Key key;
+    void (*open)();
+};
+
+constexpr std::array<ScreenKey, 3> SCREEN_KEYS{{
+    {Key::constants, constants_key},
+    {Key::mode, mode_menu},
+    {Key::formulae, formulae_key},
+}};
+
+}  // namespace
+
+bool screen_key(Key key) {
+    for (const ScreenKey& screen : SCREEN_KEYS) {
+        if (screen.key != key) continue;
+        screen.open();
+        return true;
     }
+    return false;
 }
 
 }  // namespace calc

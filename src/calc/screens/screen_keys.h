@@ -1,13 +1,11 @@
 // The calculator keys whose actions open screens over the keypad.
 #pragma once
 
+#include "calc/keys.h"
+
 namespace calc {
 
-inline constexpr int KEY_CONSTANTS = 85;  // CNST
-inline constexpr int KEY_MODE = 90;
-inline constexpr int KEY_FORMULAE = 96;
-
 // Runs the key's screen; false for the keys that are not CNST, MODE or FORMULAE.
-bool screen_key(int code);
+bool screen_key(Key key);
 
 }  // namespace calc

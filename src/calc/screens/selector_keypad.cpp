@@ -88,18 +88,11 @@ void draw_button(const SelectorButton& b) {
     ui::draw_button(b.left, b.top, b.right, b.bottom, 0, b.label, b.colour, 1);
 }
 
-bool clicked(const SelectorButton& b) {
-    return ui::press_button(b.left, b.top, b.right, b.bottom, b.label, b.colour, 1) == 1;
-}
-
 // The first button clicked, in table order; a press released elsewhere ends the scan.
 int pressed_button() {
-    ui::button_grabbed = 0;
-    for (int i = 0; i < static_cast<int>(BUTTONS.size()); ++i) {
-        if (clicked(BUTTONS[i])) return i;
-        if (ui::button_grabbed) return SELECTOR_NO_KEY;
-    }
-    ui::wait_for_release(0);
+    const ui::TableClick click = ui::click_in_table<SelectorButton>(BUTTONS, 1);
+    if (click.press == ui::Press::clicked) return static_cast<int>(click.index);
+    if (click.press == ui::Press::missed) ui::wait_for_release(0);
     return SELECTOR_NO_KEY;
 }
 

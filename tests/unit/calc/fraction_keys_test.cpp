@@ -17,9 +17,9 @@ void press(const std::string& keys) {
     std::istringstream stream(keys);
     for (std::string token; stream >> token;) {
         if (token == "ab")
-            dispatch_key(KEY_FRACTION);
+            dispatch_key(Key::fraction);
         else if (token == "dec")
-            dispatch_key(KEY_DECIMAL);
+            dispatch_key(Key::decimal);
         else
             calc_test::press(token);
     }
