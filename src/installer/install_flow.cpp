@@ -1,5 +1,6 @@
 #include "installer/install_flow.h"
 
+#include "installer/copy_engine.h"
 #include "installer/dos_names.h"
 #include "installer/format.h"
 #include "installer/texts.h"
@@ -34,12 +35,12 @@ struct ResultMessage {
 };
 
 constexpr ResultMessage RESULT_MESSAGES[] = {
-    {1, "Error :Out Of Memory For Buffer\n"},
-    {2, "Error :Program File Not Found. Get Original Copy\n"},
-    {3, "Error :Not Enough Free Space On Destination Drive\n"},
-    {4, "Error :Unable To Create Destination File\n"},
-    {5, "Error :Unable To Set File Attributes\n"},
-    {8, "Error :Cannot Copy File Onto Itself\n"},
+    {COPY_NO_BUFFER, "Error :Out Of Memory For Buffer\n"},
+    {COPY_SOURCE_MISSING, "Error :Program File Not Found. Get Original Copy\n"},
+    {COPY_NO_SPACE, "Error :Not Enough Free Space On Destination Drive\n"},
+    {COPY_CANNOT_CREATE, "Error :Unable To Create Destination File\n"},
+    {COPY_ATTRIBUTES, "Error :Unable To Set File Attributes\n"},
+    {COPY_ONTO_ITSELF, "Error :Cannot Copy File Onto Itself\n"},
 };
 
 bool is_modern(int cpu) {

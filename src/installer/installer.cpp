@@ -42,7 +42,7 @@ int install_main(int argc, char** argv) {
     pc::clrscr();
     install_copy_handlers();
     ProgressWindow window;
-    int result = copy_file_list(window, PRODUCT_FILES, *destination);
+    CopyResult result = copy_file_list(window, PRODUCT_FILES, *destination);
     if (result == COPY_DONE)
         show_success(*destination);
     else

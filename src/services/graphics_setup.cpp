@@ -7,6 +7,7 @@
 #include "platform/machine/machine.h"
 #include "services/exit.h"
 #include "ui/break_handler.h"
+#include "ui/colours.h"
 
 namespace services {
 
@@ -39,7 +40,7 @@ void init_graphics() {
         leave_screen_as_it_is(0);
     }
     load_palette();
-    gfx::setfillstyle(gfx::SOLID_FILL, 7);
+    gfx::setfillstyle(gfx::SOLID_FILL, ui::SILVER);
     gfx::settextstyle(gfx::TRIPLEX_FONT, gfx::HORIZ_DIR, 2);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/machine/key_words.h"
 #include "services/launch.h"
 #include "ui/break_handler.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
 #include "ui/widgets.h"
@@ -23,20 +24,21 @@ struct MenuButton {
     uint8_t colour;
 };
 
-constexpr MenuButton CALCULATOR = {150, 70, 490, 120, "Calculator & Others", 0xCB};
-constexpr MenuButton HELP = {280, 140, 360, 180, "Help", 0x2B};
-constexpr MenuButton EXIT = {280, 200, 360, 240, "Exit", 0x5B};
+constexpr MenuButton CALCULATOR = {
+    150, 70, 490, 120, "Calculator & Others", ui::panel_colour(ui::BLACK, ui::LIGHT_RED)};
+constexpr MenuButton HELP = {280, 140, 360, 180, "Help", ui::panel_colour(ui::BLACK, ui::GREEN)};
+constexpr MenuButton EXIT = {280, 200, 360, 240, "Exit", ui::panel_colour(ui::BLACK, ui::MAGENTA)};
 
 struct AboutLine {
     std::string_view text;
-    int colour;
+    ui::Colour colour;
 };
 
 constexpr std::array<AboutLine, 4> ABOUT_LINES = {{
-    {"                  ABOUT", 2},
-    {"    Scientific Calculator version 1.00.", 12},
-    {"    Bases, fractions, constants, graphs", 9},
-    {"    and the periodic table.", 9},
+    {"                  ABOUT", ui::GREEN},
+    {"    Scientific Calculator version 1.00.", ui::LIGHT_RED},
+    {"    Bases, fractions, constants, graphs", ui::LIGHT_BLUE},
+    {"    and the periodic table.", ui::LIGHT_BLUE},
 }};
 
 void draw_menu_button(const MenuButton& b) {
@@ -102,7 +104,7 @@ MenuAction handle_key(uint16_t word) {
         run_manual_from_menu();
         return MenuAction::none;
     }
-    switch (word & 0xFF) {
+    switch (word & ui::panel_colour(ui::WHITE, ui::WHITE)) {
         case 'c':
         case 'C':
             run_calculator_from_menu();
@@ -136,18 +138,18 @@ MenuAction menu_pass() {
 }  // namespace
 
 void draw_title_screen() {
-    gfx::setcolor(15);
+    gfx::setcolor(ui::WHITE);
     gfx::setviewport(0, 0, 639, 479, 1);
     gfx::rectangle(0, 0, 639, 479);
     gfx::setviewport(1, 1, 638, 478, 1);
-    gfx::setbkcolor(8);
+    gfx::setbkcolor(ui::GREY);
     gfx::clearviewport();
     gfx::settextstyle(gfx::SCRIPT_FONT, gfx::HORIZ_DIR, 6);
-    ui::draw_button(80, 3, 560, 65, 0, "", 0xFB, 0);
+    ui::draw_button(80, 3, 560, 65, 0, "", ui::panel_colour(ui::BLACK, ui::WHITE), 0);
     gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
-    gfx::setcolor(11);
+    gfx::setcolor(ui::BLACK);
     gfx::outtextxy(100, 6, "Quillet Ver 1.00");
-    gfx::setcolor(5);
+    gfx::setcolor(ui::MAGENTA);
     gfx::outtextxy(98, 4, "Quillet Ver 1.00");
     gfx::settextstyle(gfx::SANS_SERIF_FONT, gfx::HORIZ_DIR, 3);
     for (const MenuButton* b : {&CALCULATOR, &HELP, &EXIT}) draw_menu_button(*b);
@@ -165,7 +167,7 @@ int title_menu() {
 }
 
 void about_box() {
-    if (!ui::open_popup(100, 170, 540, 290, 0xCB)) return;
+    if (!ui::open_popup(100, 170, 540, 290, ui::panel_colour(ui::BLACK, ui::LIGHT_RED))) return;
     gfx::settextstyle(gfx::TRIPLEX_FONT, gfx::HORIZ_DIR, 1);
     int h = gfx::textheight("H");
     for (int i = 0; i < int(ABOUT_LINES.size()); ++i) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/gfx/graphics.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/saved_area.h"
 #include "ui/widgets.h"
@@ -28,11 +29,11 @@ void open_panel(const MessageLines& lines) {
         show_pointer_unless_kept_hidden();
         return;
     }
-    draw_panel(LEFT, TOP, RIGHT, BOTTOM, 0xEB);
+    draw_panel(LEFT, TOP, RIGHT, BOTTOM, panel_colour(BLACK, YELLOW));
     gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
-    gfx::setcolor(2);
+    gfx::setcolor(GREEN);
     gfx::outtextxy(240, 210, lines[0]);
-    gfx::setcolor(12);
+    gfx::setcolor(LIGHT_RED);
     gfx::outtextxy(240, 225, lines[1]);
     gfx::outtextxy(240, 240, lines[2]);
     show_pointer_unless_kept_hidden();

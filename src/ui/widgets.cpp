@@ -10,6 +10,7 @@
 
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/saved_area.h"
 
@@ -19,9 +20,8 @@ int16_t keep_pointer_hidden = 0;
 
 namespace {
 
-constexpr int BLACK = 11;
-constexpr int SHADOW = 6;
-constexpr int HIGHLIGHT = 13;
+constexpr Colour SHADOW = DIM_GREY;
+constexpr Colour HIGHLIGHT = LIGHT_GREY;
 
 int face_of(uint8_t colour) {
     return colour & 0x0F;
@@ -153,8 +153,8 @@ bool message_box(std::string_view text) {
         return false;
     }
     gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
-    draw_panel(20, 220, 620, 260, 0xEB);
-    gfx::setcolor(9);
+    draw_panel(20, 220, 620, 260, panel_colour(BLACK, YELLOW));
+    gfx::setcolor(LIGHT_BLUE);
     gfx::outtextxy(30, 230, text);
     mouse.show();
     const bool cancelled = wait_click_or_key() == 1;

@@ -19,6 +19,7 @@
 #include "platform/machine/machine.h"
 #include "services/launch.h"
 #include "ui/break_handler.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/widgets.h"
 
@@ -122,18 +123,18 @@ void return_from_manual() {
 void draw_calculator_screen() {
     ui::mouse.hide();
     gfx::setviewport(1, 1, 638, 478, 1);
-    gfx::setbkcolor(10);
+    gfx::setbkcolor(ui::DARK_GREY);
     gfx::clearviewport();
     gfx::setviewport(0, 0, 639, 479, 1);
-    gfx::setcolor(15);
+    gfx::setcolor(ui::WHITE);
     gfx::rectangle(1, 1, 638, 478);
-    ui::draw_panel(10, 50, 630, 470, 0x26);
+    ui::draw_panel(10, 50, 630, 470, ui::panel_colour(ui::DIM_GREY, ui::GREEN));
     gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
-    ui::draw_panel(130, 60, 610, 120, 0x2B);
+    ui::draw_panel(130, 60, 610, 120, ui::panel_colour(ui::BLACK, ui::GREEN));
     gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
-    ui::draw_panel(400, 125, 610, 145, 0x28);
+    ui::draw_panel(400, 125, 610, 145, ui::panel_colour(ui::GREY, ui::GREEN));
     SCREEN_FRONTEND.draw_status(1);
-    ui::draw_panel(150, 125, 390, 145, 0x28);
+    ui::draw_panel(150, 125, 390, 145, ui::panel_colour(ui::GREY, ui::GREEN));
     SCREEN_FRONTEND.draw_status(2);
     SCREEN_FRONTEND.draw_level(0);
     ui::mouse.hide();  // the indicators show the pointer again
@@ -145,7 +146,7 @@ void draw_calculator_screen() {
 Key read_keypad() {
     gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
     gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
-    gfx::setcolor(2);
+    gfx::setcolor(ui::GREEN);
     bool shown_over_off = false;
     for (;;) {
         if (!typed_ahead.empty()) {

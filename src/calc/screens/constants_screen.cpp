@@ -15,6 +15,7 @@
 #include "platform/machine/machine.h"
 #include "services/program_files.h"
 #include "ui/break_handler.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/widgets.h"
 
@@ -22,7 +23,7 @@ namespace calc {
 
 namespace {
 
-constexpr uint8_t ANIMATION_COLOUR = 0x2B;
+constexpr uint8_t ANIMATION_COLOUR = ui::panel_colour(ui::BLACK, ui::GREEN);
 constexpr int SLIDE_PANELS = 75;
 
 constexpr std::string_view PAGE1_TITLE = "                              PHYSICAL CONSTANTS (1)";
@@ -98,14 +99,14 @@ void draw_rows(int x, const Rows& rows, int h) {
 void draw_page(std::string_view title, std::string_view heads, const Rows& left,
                const Rows& right) {
     gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
-    ui::draw_panel(4, 10, 636, 470, 0xEB);
+    ui::draw_panel(4, 10, 636, 470, ui::panel_colour(ui::BLACK, ui::YELLOW));
     const int h = gfx::textheight("H");
-    gfx::setcolor(14);
+    gfx::setcolor(ui::YELLOW);
     draw_rows(TEXT_LEFT_X, left, h);
-    gfx::setcolor(2);
+    gfx::setcolor(ui::GREEN);
     gfx::outtextxy(TEXT_LEFT_X, 10 + h / 2, title);
     gfx::outtextxy(TEXT_LEFT_X, h + 10 + h / 2, heads);
-    gfx::setcolor(12);
+    gfx::setcolor(ui::LIGHT_RED);
     draw_rows(TEXT_RIGHT_X, right, h);
 }
 

@@ -8,6 +8,7 @@
 #include "calc/screens/screen_input.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/key_words.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
 #include "ui/saved_area.h"
@@ -22,21 +23,23 @@ constexpr int TEXT_X = 170;
 constexpr std::string_view NOT_AVAILABLE = "This Function Is Currently NOT Available !";
 
 struct BoxLine {
-    int y, colour;
+    int y;
+    ui::Colour colour;
     std::string_view text;
 };
 
 constexpr std::array<BoxLine, 5> BOX_LINES = {{
-    {150, 2, "            FORMULAE"},
-    {165, 5, "Choose From The Following :"},
-    {180, 12, "1) Enter a Formula"},
-    {195, 12, "2) Solve the just entered Formula"},
-    {225, 5, "Enter Your Choice By Number :"},
+    {150, ui::GREEN, "            FORMULAE"},
+    {165, ui::MAGENTA, "Choose From The Following :"},
+    {180, ui::LIGHT_RED, "1) Enter a Formula"},
+    {195, ui::LIGHT_RED, "2) Solve the just entered Formula"},
+    {225, ui::MAGENTA, "Enter Your Choice By Number :"},
 }};
 
 void draw_box() {
     gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
-    ui::draw_panel(BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM, 0x5B);
+    ui::draw_panel(BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM,
+                   ui::panel_colour(ui::BLACK, ui::MAGENTA));
     for (const BoxLine& line : BOX_LINES) {
         gfx::setcolor(line.colour);
         gfx::outtextxy(TEXT_X, line.y, line.text);
@@ -54,7 +57,9 @@ Choice wait_for_choice() {
             case ScreenInput::key: {
                 const uint16_t word = ui::read_key();
                 if (word == pc::KEY_ESC) return Choice::leave;
-                if ((word & 0xFF) == '1' || (word & 0xFF) == '2') return Choice::formula;
+                if ((word & ui::panel_colour(ui::WHITE, ui::WHITE)) == '1' ||
+                    (word & ui::panel_colour(ui::WHITE, ui::WHITE)) == '2')
+                    return Choice::formula;
                 break;
             }
             case ScreenInput::left_press:  // clicks are not read

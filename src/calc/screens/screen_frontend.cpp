@@ -8,6 +8,7 @@
 #include "platform/machine/bios.h"
 #include "platform/machine/machine.h"
 #include "ui/break_handler.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/widgets.h"
 
@@ -36,10 +37,10 @@ void use_display_font() {
 
 void draw_display(std::string_view text) {
     ui::mouse.hide();
-    gfx::setfillstyle(gfx::SOLID_FILL, 11);
+    gfx::setfillstyle(gfx::SOLID_FILL, ui::BLACK);
     gfx::bar(134, 64, 606, 116);
     use_display_font();
-    gfx::setcolor(2);
+    gfx::setcolor(ui::GREEN);
     gfx::outtextxy(600 - gfx::textwidth(text), 84, text);
     ui::mouse.show();
 }
@@ -53,8 +54,8 @@ int display_width(std::string_view text) {
 void draw_level(int level) {
     TextSettingsKept kept;
     ui::mouse.hide();
-    ui::draw_panel(30, 65, 90, 85, 0x28);
-    gfx::setcolor(15);
+    ui::draw_panel(30, 65, 90, 85, ui::panel_colour(ui::GREY, ui::GREEN));
+    gfx::setcolor(ui::WHITE);
     gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
     gfx::outtextxy(32, 72, "() = " + std::to_string(level));
     ui::mouse.show();
@@ -66,9 +67,9 @@ struct Highlight {
 };
 
 void draw_indicator(const char* words, int x, const Highlight& lit) {
-    gfx::setcolor(6);
+    gfx::setcolor(ui::DIM_GREY);
     gfx::outtextxy(x, STATUS_Y, words);
-    gfx::setcolor(15);
+    gfx::setcolor(ui::WHITE);
     gfx::outtextxy(lit.x, STATUS_Y, lit.label);
 }
 

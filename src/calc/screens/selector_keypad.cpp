@@ -7,6 +7,7 @@
 #include "calc/screens/screen_input.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
 #include "ui/saved_area.h"
@@ -30,20 +31,20 @@ constexpr char KEY_ENTER = '\r';
 constexpr char KEY_ESC = '\x1B';
 
 constexpr std::array<SelectorButton, 14> BUTTONS = {{
-    {230, 280, 260, 310, "CA", 0x5B, 'O'},
-    {270, 280, 300, 310, "Off", 0x5B, KEY_ESC},
-    {230, 320, 260, 350, "7", 0x2B, '7'},
-    {270, 320, 300, 350, "8", 0x2B, '8'},
-    {310, 320, 340, 350, "9", 0x2B, '9'},
-    {230, 360, 260, 390, "4", 0x2B, '4'},
-    {270, 360, 300, 390, "5", 0x2B, '5'},
-    {310, 360, 340, 390, "6", 0x2B, '6'},
-    {230, 400, 260, 430, "1", 0x2B, '1'},
-    {270, 400, 300, 430, "2", 0x2B, '2'},
-    {310, 400, 340, 430, "3", 0x2B, '3'},
-    {230, 440, 260, 470, "0", 0x2B, '0'},
-    {270, 440, 310, 470, "MENU", 0x5B, 'M'},
-    {320, 440, 350, 470, "\x11\xC4\xD9", 0x9B, KEY_ENTER},
+    {230, 280, 260, 310, "CA", ui::panel_colour(ui::BLACK, ui::MAGENTA), 'O'},
+    {270, 280, 300, 310, "Off", ui::panel_colour(ui::BLACK, ui::MAGENTA), KEY_ESC},
+    {230, 320, 260, 350, "7", ui::panel_colour(ui::BLACK, ui::GREEN), '7'},
+    {270, 320, 300, 350, "8", ui::panel_colour(ui::BLACK, ui::GREEN), '8'},
+    {310, 320, 340, 350, "9", ui::panel_colour(ui::BLACK, ui::GREEN), '9'},
+    {230, 360, 260, 390, "4", ui::panel_colour(ui::BLACK, ui::GREEN), '4'},
+    {270, 360, 300, 390, "5", ui::panel_colour(ui::BLACK, ui::GREEN), '5'},
+    {310, 360, 340, 390, "6", ui::panel_colour(ui::BLACK, ui::GREEN), '6'},
+    {230, 400, 260, 430, "1", ui::panel_colour(ui::BLACK, ui::GREEN), '1'},
+    {270, 400, 300, 430, "2", ui::panel_colour(ui::BLACK, ui::GREEN), '2'},
+    {310, 400, 340, 430, "3", ui::panel_colour(ui::BLACK, ui::GREEN), '3'},
+    {230, 440, 260, 470, "0", ui::panel_colour(ui::BLACK, ui::GREEN), '0'},
+    {270, 440, 310, 470, "MENU", ui::panel_colour(ui::BLACK, ui::MAGENTA), 'M'},
+    {320, 440, 350, 470, "\x11\xC4\xD9", ui::panel_colour(ui::BLACK, ui::LIGHT_BLUE), KEY_ENTER},
 }};
 
 using ChoiceList = std::array<std::string_view, 10>;
@@ -97,7 +98,7 @@ int pressed_button() {
 }
 
 int button_of_key(uint16_t word) {
-    const char key = static_cast<char>(std::toupper(word & 0xFF));
+    const char key = static_cast<char>(std::toupper(word & ui::panel_colour(ui::WHITE, ui::WHITE)));
     for (int i = 0; i < static_cast<int>(BUTTONS.size()); ++i)
         if (BUTTONS[i].key == key) return i;
     return SELECTOR_NO_KEY;
@@ -130,9 +131,10 @@ void wait_to_close_list() {
 
 void draw_selector_keypad(std::string_view name) {
     ui::mouse.hide();
-    ui::draw_panel(SELECTOR_LEFT, SELECTOR_TOP, SELECTOR_RIGHT, SELECTOR_BOTTOM, 0x2A);
+    ui::draw_panel(SELECTOR_LEFT, SELECTOR_TOP, SELECTOR_RIGHT, SELECTOR_BOTTOM,
+                   ui::panel_colour(ui::DARK_GREY, ui::GREEN));
     gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
-    ui::draw_panel(250, 240, 390, 270, 0x2B);
+    ui::draw_panel(250, 240, 390, 270, ui::panel_colour(ui::BLACK, ui::GREEN));
     gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
     if (name == "GRAPHS")
         for (const SelectorButton& b : BUTTONS) draw_button(b);
@@ -149,7 +151,7 @@ void start_selector_keypad() {
 int read_selector_key() {
     gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
     gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
-    gfx::setcolor(2);
+    gfx::setcolor(ui::GREEN);
     OffHover hover;
     for (;;) {
         ui::mouse.read_state();
@@ -199,11 +201,11 @@ const std::string& selector_entry() {
 
 void type_into_small_field(std::string_view text, bool replace) {
     ui::mouse.hide();
-    gfx::setfillstyle(gfx::SOLID_FILL, 11);
+    gfx::setfillstyle(gfx::SOLID_FILL, ui::BLACK);
     gfx::bar(DISPLAY_FILL_LEFT, DISPLAY_FILL_TOP, DISPLAY_FILL_RIGHT, DISPLAY_FILL_BOTTOM);
     gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
     gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
-    gfx::setcolor(2);
+    gfx::setcolor(ui::GREEN);
     if (replace) {
         entry = text;
         draw_display_text(text);
@@ -227,14 +229,15 @@ int show_choice_list(std::string_view name) {
     const ChoiceList& lines = name == "GRAPHS" ? GRAPHS_LIST : MODE_LIST;
     ui::mouse.hide();
     gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
-    ui::draw_panel(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM, 0xEB);
+    ui::draw_panel(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM,
+                   ui::panel_colour(ui::BLACK, ui::YELLOW));
     const int h = gfx::textheight("H");
     const auto draw_line = [&](std::size_t k) {
         gfx::outtextxy(LIST_TEXT_X, LIST_TOP + static_cast<int>(k) * h + h / 2, lines[k]);
     };
-    gfx::setcolor(9);
+    gfx::setcolor(ui::LIGHT_BLUE);
     for (std::size_t k = 2; k < lines.size(); ++k) draw_line(k);
-    gfx::setcolor(2);
+    gfx::setcolor(ui::GREEN);
     draw_line(0);
     draw_line(1);
     ui::mouse.show();
