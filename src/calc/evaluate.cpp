@@ -58,7 +58,7 @@ void hold_tight_operation(Level& level) {
 
 std::optional<long double> apply_operator(Operator op, long double a, long double b,
                                           int32_t b_integer) {
-    if (fraction_mode && op >= Operator::add && op <= Operator::divide) {
+    if (state.fraction_mode && op >= Operator::add && op <= Operator::divide) {
         fraction_operation(op);
         return a;
     }
@@ -101,9 +101,9 @@ void operator_key(Operator op) {
     Level& level = s.current();
     const Operator pending = s.pending_operator;
     if (pending == Operator::none) {
-        if (fraction_mode) load_fraction_from_entry();
+        if (state.fraction_mode) load_fraction_from_entry();
         level.accumulator = entry_value();
-    } else if (!fraction_mode && !is_multiplicative(pending) && is_multiplicative(op)) {
+    } else if (!state.fraction_mode && !is_multiplicative(pending) && is_multiplicative(op)) {
         level.deferred = {level.accumulator, pending, true};
         level.accumulator = entry_value();
     } else {
@@ -115,7 +115,7 @@ void operator_key(Operator op) {
     s.level_start = false;
     clear_entry();
     s.pending_operator = op;
-    if (fraction_mode) return show_operand_fraction();
+    if (state.fraction_mode) return show_operand_fraction();
     show_accumulator();
 }
 
@@ -132,7 +132,7 @@ void equals_key() {
     s.levels.fill(Level{});
     s.pending_operator = Operator::none;
     s.level_start = true;
-    if (fraction_mode) return present_fraction_result(operation_carried_out, *result);
+    if (state.fraction_mode) return present_fraction_result(operation_carried_out, *result);
     present_result(*result);
 }
 

@@ -4,7 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
+
+#include "calc/fractions.h"
+#include "calc/keys.h"
 
 namespace calc {
 
@@ -60,6 +64,15 @@ struct Register {
     bool in_use = false;
 };
 
+// The selector keypad: what its MENU button lists, what is typed on it and what
+// its ENTER confirmed last.
+struct Selector {
+    int16_t menu_context = 0;  // MENU_GRAPHS or MENU_MODE
+    int16_t chosen_number = 0;
+    std::string entry;         // the digits typed so far
+    std::string display_copy;  // what its display shows of them
+};
+
 struct CalcState {
     // Entry and display.
     std::string entry_text;
@@ -94,6 +107,18 @@ struct CalcState {
     // Memories.
     std::array<Register, 100> memories{};
     Register memory_m;
+
+    // Fractions.
+    FractionRecord fraction_record;
+    // Set by the a¼ key until the all-clear: the arithmetic keys and √, x², 1/x, "dec"
+    // work on the fraction record.
+    bool fraction_mode = false;
+    // Set by the a¼ key while its denominator is being typed.
+    bool fraction_entry_pending = false;
+
+    // Keys typed from the clipboard, waiting to be read.
+    std::deque<Key> typed_ahead;
+    Selector selector;
 
     Level& current() { return levels[level]; }
 };

@@ -1,6 +1,5 @@
 #include "calc/screens/calculator.h"
 
-#include <deque>
 #include <string>
 
 #include "calc/dispatch.h"
@@ -31,9 +30,6 @@ constexpr int KEYPAD_SHAPE = 10;
 constexpr int OFF_SHAPE = 9;
 constexpr int LEFT_SHAPE = 8;
 
-// Keys typed from the clipboard, waiting to be read.
-std::deque<Key> typed_ahead;
-
 void wait_for_left_release() {
     if (!ui::mouse.present()) return;
     for (ui::mouse.read_state(); ui::mouse.buttons() & 1; ui::mouse.read_state()) pc::idle();
@@ -63,7 +59,7 @@ void copy_display() {
 void paste_as_keys() {
     for (char c : pc::clipboard()) {
         const Key key = c == '\n' ? Key::equals : key_for_character(c);
-        if (key != Key::no_meaning) typed_ahead.push_back(key);
+        if (key != Key::no_meaning) state.typed_ahead.push_back(key);
     }
 }
 
@@ -101,7 +97,7 @@ void start_calculation() {
     state.levels[0].deferred.active = false;
     state.memories[0].in_use = false;
     ui::mouse.set_shape(KEYPAD_SHAPE);
-    fraction_record.to_display = true;
+    state.fraction_record.to_display = true;
     draw_calculator_screen();
     ui::mouse.show();
     seed_random(static_cast<unsigned>(pc::now_ms()));
@@ -149,9 +145,9 @@ Key read_keypad() {
     gfx::setcolor(ui::GREEN);
     bool shown_over_off = false;
     for (;;) {
-        if (!typed_ahead.empty()) {
-            const Key key = typed_ahead.front();
-            typed_ahead.pop_front();
+        if (!state.typed_ahead.empty()) {
+            const Key key = state.typed_ahead.front();
+            state.typed_ahead.pop_front();
             return key;
         }
         if (ui::break_pending) ui::break_poll();  // the keypad ignores its answer
@@ -166,7 +162,8 @@ Key read_keypad() {
         }
         if (pc::bios_key_ready()) {
             const Key key = typed_key();
-            if (key == Key::no_meaning && !typed_ahead.empty()) continue;  // pasted keys come next
+            if (key == Key::no_meaning && !state.typed_ahead.empty())
+                continue;  // pasted keys come next
             return key;
         }
     }
@@ -183,7 +180,7 @@ void calculator() {
         else if (!screen_key(key))
             dispatch_key(key);
     }
-    typed_ahead.clear();
+    state.typed_ahead.clear();
     ui::mouse.set_shape(LEFT_SHAPE);
     ui::mouse.hide();
 }

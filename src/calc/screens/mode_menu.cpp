@@ -2,6 +2,7 @@
 
 #include "calc/display.h"
 #include "calc/screens/selector_keypad.h"
+#include "calc/state.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
 #include "ui/saved_area.h"
@@ -17,7 +18,7 @@ void mode_menu() {
         ui::get_key();
         return;
     }
-    menu_context = MENU_MODE;
+    state.selector.menu_context = MENU_MODE;
     start_selector_keypad();
     for (;;) {
         const int index = read_selector_key();

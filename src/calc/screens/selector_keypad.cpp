@@ -5,6 +5,7 @@
 
 #include "calc/numbers.h"
 #include "calc/screens/screen_input.h"
+#include "calc/state.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
 #include "ui/colours.h"
@@ -14,9 +15,6 @@
 #include "ui/widgets.h"
 
 namespace calc {
-
-int16_t menu_context = MENU_GRAPHS;
-int16_t chosen_number = 0;
 
 namespace {
 
@@ -81,9 +79,6 @@ constexpr int DISPLAY_TEXT_RIGHT = 380, DISPLAY_TEXT_TOP = 253;
 constexpr int LIST_LEFT = 140, LIST_TOP = 100, LIST_RIGHT = 500, LIST_BOTTOM = 400;
 constexpr int LIST_TEXT_X = 150;
 constexpr std::string_view OUT_OF_MEMORY = "OUT OF MEMORY";
-
-std::string entry;         // the digits typed so far
-std::string display_copy;  // what the display shows of them
 
 void draw_button(const SelectorButton& b) {
     ui::draw_button(b.left, b.top, b.right, b.bottom, 0, b.label, b.colour, 1);
@@ -179,10 +174,10 @@ int selector_key_action(int index) {
     } else if (index == SELECTOR_MENU) {
         clear_selector_entry();
         type_into_small_field("", false);
-        if (!show_choice_list(menu_context == MENU_GRAPHS ? "GRAPHS" : "MODE"))
+        if (!show_choice_list(state.selector.menu_context == MENU_GRAPHS ? "GRAPHS" : "MODE"))
             type_into_small_field(OUT_OF_MEMORY, true);
     } else if (index == SELECTOR_ENTER) {
-        chosen_number = static_cast<int16_t>(text_to_int32(entry));
+        state.selector.chosen_number = static_cast<int16_t>(text_to_int32(state.selector.entry));
         clear_selector_entry();
         type_into_small_field("", false);
         return 1;
@@ -191,12 +186,12 @@ int selector_key_action(int index) {
 }
 
 void clear_selector_entry() {
-    entry.clear();
-    display_copy.clear();
+    state.selector.entry.clear();
+    state.selector.display_copy.clear();
 }
 
 const std::string& selector_entry() {
-    return entry;
+    return state.selector.entry;
 }
 
 void type_into_small_field(std::string_view text, bool replace) {
@@ -207,18 +202,18 @@ void type_into_small_field(std::string_view text, bool replace) {
     gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
     gfx::setcolor(ui::GREEN);
     if (replace) {
-        entry = text;
+        state.selector.entry = text;
         draw_display_text(text);
     } else if (text.empty()) {
-        display_copy.clear();
+        state.selector.display_copy.clear();
         draw_display_text("0");
-    } else if (gfx::textwidth(display_copy) > SELECTOR_WIDTH_LIMIT) {
+    } else if (gfx::textwidth(state.selector.display_copy) > SELECTOR_WIDTH_LIMIT) {
         pc::beep(1000, 10);
-        draw_display_text(display_copy);
+        draw_display_text(state.selector.display_copy);
     } else {
-        display_copy += text;
-        entry += text;
-        draw_display_text(display_copy);
+        state.selector.display_copy += text;
+        state.selector.entry += text;
+        draw_display_text(state.selector.display_copy);
     }
     ui::mouse.show();
 }

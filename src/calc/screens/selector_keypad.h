@@ -1,10 +1,11 @@
 // The 14-button selector keypad laid over the calculator, on which a number is
 // typed and confirmed: the MODE menu's and the graph module's first screen.
 //
-// A caller saves SELECTOR_AREA, sets menu_context, calls start_selector_keypad,
-// then loops on read_selector_key until it gives SELECTOR_RIGHT_BUTTON or
-// SELECTOR_OFF, passing every other index to selector_key_action; when that
-// returns 1, chosen_number holds the confirmed number.
+// A caller saves SELECTOR_AREA, sets state.selector.menu_context, calls
+// start_selector_keypad, then loops on read_selector_key until it gives
+// SELECTOR_RIGHT_BUTTON or SELECTOR_OFF, passing every other index to
+// selector_key_action; when that returns 1, state.selector.chosen_number holds the
+// confirmed number.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +16,7 @@ namespace calc {
 
 inline constexpr int16_t MENU_GRAPHS = 0;
 inline constexpr int16_t MENU_MODE = 1;
-// Which list the MENU button shows: MENU_GRAPHS or MENU_MODE.
-extern int16_t menu_context;
-// The number ENTER confirmed last.
-extern int16_t chosen_number;
+// Which list the MENU button shows (state.selector.menu_context).
 
 // The rectangle the keypad covers.
 inline constexpr int SELECTOR_LEFT = 220, SELECTOR_TOP = 230;

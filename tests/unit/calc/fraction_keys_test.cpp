@@ -29,8 +29,8 @@ class FractionKeysTest : public testing::Test {
   protected:
     void SetUp() override {
         calc_test::fresh_calculator();
-        fraction_record = FractionRecord{};
-        fraction_record.to_display = true;
+        state.fraction_record = FractionRecord{};
+        state.fraction_record.to_display = true;
         clear_fractions();
     }
 };
@@ -94,7 +94,7 @@ TEST_F(FractionKeysTest, ZeroDenominatorIsADivisionErrorAndEndsFractionMode) {
         SetUp();
         press(keys);
         EXPECT_EQ(calc_test::errors_text(), "ERROR 0 :Division by ZERO") << keys;
-        EXPECT_FALSE(fraction_mode) << keys;
+        EXPECT_FALSE(state.fraction_mode) << keys;
         EXPECT_EQ(calc_test::display(), "0") << keys;
         press("2 + 3 =");
         EXPECT_EQ(calc_test::display(), "5") << keys;
@@ -104,7 +104,7 @@ TEST_F(FractionKeysTest, ZeroDenominatorIsADivisionErrorAndEndsFractionMode) {
 TEST_F(FractionKeysTest, SquareRootOfANegativeFractionIsTheSqrtError) {
     press("1 +/- ab 4 = sqrt");
     EXPECT_EQ(calc_test::errors_text(), "ERROR 1 :Can't calculate Sqrt of a negative number");
-    EXPECT_FALSE(fraction_mode);
+    EXPECT_FALSE(state.fraction_mode);
     SetUp();
     press("1 +/- ab 4 +/- = sqrt");  // -1/-4 is positive
     EXPECT_EQ(calc_test::display(), "1/2");
@@ -124,7 +124,7 @@ TEST_F(FractionKeysTest, SecondFractionKeyWhileADenominatorIsTypedIsIgnored) {
 }
 
 TEST_F(FractionKeysTest, OutsideTheCalculatorFractionsGoToStandardOutput) {
-    fraction_record.to_display = false;
+    state.fraction_record.to_display = false;
     testing::internal::CaptureStdout();
     press("3 ab 4 =");
     // Once when the entry completes, once more for "=".

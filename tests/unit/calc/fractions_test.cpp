@@ -5,6 +5,8 @@
 #include <climits>
 #include <string>
 
+#include "calc/state.h"
+
 namespace calc {
 namespace {
 
@@ -61,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FractionArithmeticTest : public testing::Test {
   protected:
-    void SetUp() override { fraction_record = FractionRecord{}; }
+    void SetUp() override { state = CalcState{}; }
     static void operand(int32_t n, int32_t d) {
-        fraction_record.operand_num = n;
-        fraction_record.operand_den = d;
+        state.fraction_record.operand_num = n;
+        state.fraction_record.operand_den = d;
     }
     static std::string result() { return result_fraction_text(); }
 };
@@ -93,22 +95,22 @@ TEST_F(FractionArithmeticTest, ArithmeticNeverReducesOnlyShowingDoes) {
     fraction_load_accumulator(1, 2);
     operand(1, 2);
     fraction_add();
-    EXPECT_EQ(fraction_record.acc_num, 4);
-    EXPECT_EQ(fraction_record.acc_den, 4);
+    EXPECT_EQ(state.fraction_record.acc_num, 4);
+    EXPECT_EQ(state.fraction_record.acc_den, 4);
     EXPECT_EQ(result(), "1");
-    EXPECT_EQ(fraction_record.acc_num, 1);  // the shown reduction stays
-    EXPECT_EQ(fraction_record.acc_den, 1);
+    EXPECT_EQ(state.fraction_record.acc_num, 1);  // the shown reduction stays
+    EXPECT_EQ(state.fraction_record.acc_den, 1);
 }
 
 TEST_F(FractionArithmeticTest, OperandIsShownReducedButKeptAsEntered) {
     operand(6, 8);
     fraction_load_accumulator(5, 7);
     EXPECT_EQ(operand_fraction_text(), "3/4");
-    EXPECT_EQ(fraction_record.text, "3/4");
-    EXPECT_EQ(fraction_record.operand_num, 6);
-    EXPECT_EQ(fraction_record.operand_den, 8);
-    EXPECT_EQ(fraction_record.acc_num, 5);
-    EXPECT_EQ(fraction_record.acc_den, 7);
+    EXPECT_EQ(state.fraction_record.text, "3/4");
+    EXPECT_EQ(state.fraction_record.operand_num, 6);
+    EXPECT_EQ(state.fraction_record.operand_den, 8);
+    EXPECT_EQ(state.fraction_record.acc_num, 5);
+    EXPECT_EQ(state.fraction_record.acc_den, 7);
 }
 
 TEST_F(FractionArithmeticTest, EvaluatesLeftToRight) {
@@ -137,16 +139,16 @@ TEST_F(FractionArithmeticTest, ProductsKeepTheirLow32Bits) {
 }
 
 TEST_F(FractionArithmeticTest, ClearEndsFractionModeAndKeepsTheOperand) {
-    fraction_mode = fraction_entry_pending = true;
+    state.fraction_mode = state.fraction_entry_pending = true;
     operand(2, 3);
     fraction_load_accumulator(4, 5);
     clear_fractions();
-    EXPECT_FALSE(fraction_mode);
-    EXPECT_FALSE(fraction_entry_pending);
-    EXPECT_EQ(fraction_record.acc_num, 0);
-    EXPECT_EQ(fraction_record.acc_den, 0);
-    EXPECT_EQ(fraction_record.operand_num, 2);
-    EXPECT_EQ(fraction_record.operand_den, 3);
+    EXPECT_FALSE(state.fraction_mode);
+    EXPECT_FALSE(state.fraction_entry_pending);
+    EXPECT_EQ(state.fraction_record.acc_num, 0);
+    EXPECT_EQ(state.fraction_record.acc_den, 0);
+    EXPECT_EQ(state.fraction_record.operand_num, 2);
+    EXPECT_EQ(state.fraction_record.operand_den, 3);
 }
 
 }  // namespace

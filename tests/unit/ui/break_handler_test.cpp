@@ -16,12 +16,19 @@ class BreakHandlerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         fresh_steps();
+        reset_flags();
+        ui::install_break_handlers();
+    }
+    // A break left pending would interrupt the next test's waits.
+    void TearDown() override {
+        ui::remove_break_handlers();
+        reset_flags();
+    }
+    static void reset_flags() {
         ui::break_pending = 0;
         ui::break_enabled = 1;
         ui::computation_in_progress = 0;
-        ui::install_break_handlers();
     }
-    void TearDown() override { ui::remove_break_handlers(); }
 
     static StepBackend& steps() { return static_cast<StepBackend&>(*pc::machine().backend); }
     static void press(const char* name) { pc::post_key(*pc::stroke_from_name(name)); }

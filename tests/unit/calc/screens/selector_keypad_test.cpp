@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calc/state.h"
 #include "platform/gfx/graphics.h"
 #include "unit/platform/gfx/gfx_fixture.h"
 
@@ -32,16 +33,16 @@ TEST_F(SelectorKeypadTest, EnterConfirmsTheDigitsAndClearsThem) {
     press({DIGIT_1, DIGIT_2, DIGIT_7});
     EXPECT_EQ(selector_entry(), "127");
     EXPECT_EQ(selector_key_action(SELECTOR_ENTER), 1);
-    EXPECT_EQ(chosen_number, 127);
+    EXPECT_EQ(state.selector.chosen_number, 127);
     EXPECT_EQ(selector_entry(), "");
     EXPECT_EQ(selector_key_action(SELECTOR_ENTER), 1);
-    EXPECT_EQ(chosen_number, 0);  // an empty entry
+    EXPECT_EQ(state.selector.chosen_number, 0);  // an empty entry
 }
 
 TEST_F(SelectorKeypadTest, ConfirmedNumberIsSixteenBits) {
     press({DIGIT_7, DIGIT_0, DIGIT_0, DIGIT_0, DIGIT_0});
     selector_key_action(SELECTOR_ENTER);
-    EXPECT_EQ(chosen_number, 70000 - 65536);
+    EXPECT_EQ(state.selector.chosen_number, 70000 - 65536);
 }
 
 TEST_F(SelectorKeypadTest, CaClearsAndOffOrUnmappedKeysDoNothing) {
@@ -55,7 +56,7 @@ TEST_F(SelectorKeypadTest, ReplacedTextConfirmsAsZero) {
     type_into_small_field("OUT OF MEMORY", true);
     EXPECT_EQ(selector_entry(), "OUT OF MEMORY");
     selector_key_action(SELECTOR_ENTER);
-    EXPECT_EQ(chosen_number, 0);
+    EXPECT_EQ(state.selector.chosen_number, 0);
 }
 
 TEST_F(SelectorKeypadTest, DisplayRefusesDigitsOnceWiderThanItsLimit) {
