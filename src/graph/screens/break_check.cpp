@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "platform/machine/events.h"
-#include "shell/break_handler.h"
+#include "ui/break_handler.h"
 
 namespace graph {
 
@@ -27,7 +27,7 @@ void take_events_now_and_then() {
 
 bool break_cancelled() {
     take_events_now_and_then();
-    return shell::break_pending && shell::break_poll() == 1;
+    return ui::break_pending && ui::break_poll() == 1;
 }
 
 }  // namespace graph

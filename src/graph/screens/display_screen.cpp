@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/calculator.h"
 #include "calc/display.h"
-#include "calc/screen_input.h"
-#include "calc/selector_keypad.h"
+#include "calc/screens/calculator.h"
+#include "calc/screens/screen_input.h"
+#include "calc/screens/selector_keypad.h"
 #include "graph/grid.h"
 #include "graph/plot.h"
 #include "graph/screens/break_check.h"
@@ -18,7 +18,7 @@
 #include "platform/machine/pictures_folder.h"
 #include "platform/machine/png.h"
 #include "platform/machine/screen_image.h"
-#include "shell/break_handler.h"
+#include "ui/break_handler.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
 #include "ui/widgets.h"
@@ -194,13 +194,13 @@ std::string write_picture(const pc::RgbImage& image) {
 
 bool display_graph(const GraphState& state) {
     ui::mouse.hide();
-    shell::computation_in_progress = 1;
+    ui::computation_in_progress = 1;
     ui::keep_pointer_hidden = 1;
     BreakKeys break_keys;
     const bool completed = draw_graph_picture(state, break_keys);
     if (completed) cursor_readout();
     ui::keep_pointer_hidden = 0;
-    shell::computation_in_progress = 0;
+    ui::computation_in_progress = 0;
     restore_calculator();
     return completed;
 }

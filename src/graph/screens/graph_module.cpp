@@ -3,8 +3,9 @@
 #include <string_view>
 
 #include "calc/display.h"
-#include "calc/mode_menu.h"
-#include "calc/selector_keypad.h"
+#include "calc/screens/mode_menu.h"
+#include "calc/screens/selector_keypad.h"
+#include "calc/state.h"
 #include "graph/family_run.h"
 #include "graph/screens/screen_frontend.h"
 #include "ui/input.h"
@@ -32,7 +33,6 @@ void run_family(int number, GraphState& state) {
     }
     ui::mouse.set_shape(ui::POINTER_ARROW);
     state.samples = {};
-    ui::input_cancelled = 0;
 }
 
 }  // namespace
@@ -45,19 +45,20 @@ void graph_module() {
         ui::get_key();
         return;
     }
-    calc::menu_context = calc::MENU_GRAPHS;
+    calc::state.selector.menu_context = calc::MENU_GRAPHS;
     // The inverse flag lives for the program run, overlay mode for one visit.
-    static GraphState state;
-    state.overlay_mode = false;
-    state.overlay = {};
+    static GraphState graph;
+    graph.overlay_mode = false;
+    graph.overlay = {};
     calc::start_selector_keypad();
     for (;;) {
         const int index = calc::read_selector_key();
         if (index == calc::SELECTOR_RIGHT_BUTTON || index == calc::SELECTOR_OFF) break;
-        if (calc::selector_key_action(index) == 1) run_family(calc::chosen_number, state);
+        if (calc::selector_key_action(index) == 1)
+            run_family(calc::state.selector.chosen_number, graph);
     }
-    state.overlay_mode = false;
-    state.overlay = {};
+    graph.overlay_mode = false;
+    graph.overlay = {};
     ui::mouse.set_shape(ui::POINTER_BROAD_ARROW);
     ui::mouse.hide();
     saved->restore();

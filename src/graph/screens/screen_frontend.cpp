@@ -1,11 +1,11 @@
 #include "graph/screens/screen_frontend.h"
 
-#include "calc/screen_input.h"
+#include "calc/screens/screen_input.h"
 #include "graph/screens/break_check.h"
 #include "graph/screens/display_screen.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/events.h"
-#include "shell/break_handler.h"
+#include "ui/break_handler.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
 #include "ui/widgets.h"
@@ -103,17 +103,13 @@ int ScreenFrontend::read_yes_no(int x, int y) {
 
 std::optional<long double> ScreenFrontend::read_real(int x, int y) {
     gfx::setcolor(TEXT_COLOUR);
-    ui::input_cancelled = 0;
-    const long double value = ui::prompt_real(x, y);
+    const std::optional<long double> value = ui::prompt_real(x, y);
     wait_out_right_button();
-    if (ui::input_cancelled) return std::nullopt;
     return value;
 }
 
 bool ScreenFrontend::message(std::string_view text) {
-    ui::input_cancelled = 0;
-    ui::message_box(text);
-    return !ui::input_cancelled;
+    return !ui::message_box(text);
 }
 
 bool ScreenFrontend::info_box(const std::vector<std::string>& lines) {
@@ -142,11 +138,11 @@ void ScreenFrontend::busy_open(std::string_view text) {
         write_at(130, 230, text, TEXT_COLOUR);
     }
     ui::mouse.show();
-    shell::computation_in_progress = 1;
+    ui::computation_in_progress = 1;
 }
 
 void ScreenFrontend::busy_close() {
-    shell::computation_in_progress = 0;
+    ui::computation_in_progress = 0;
     close_panel(busy_area_);
     set_pointer(Pointer::arrow);
 }
