@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 namespace graph {
@@ -27,11 +28,17 @@ bool on_two_cores(const std::function<bool(Interrupt&)>& here,
                   const std::function<bool(Interrupt&)>& there, Interrupt& interrupt) {
     std::atomic<bool> stop{false}, done{false};
     bool there_completed = false;
-    std::thread worker([&] {
-        Stopped stopped(stop);
-        there_completed = there(stopped);
-        done = true;
-    });
+    std::thread worker;
+    try {
+        worker = std::thread([&] {
+            Stopped stopped(stop);
+            there_completed = there(stopped);
+            done = true;
+        });
+    } catch (const std::system_error&) {
+        // No second thread to be had: one after the other here.
+        return here(interrupt) && there(interrupt);
+    }
     bool completed = here(interrupt);
     while (completed && !done) {
         interrupt.pause();
