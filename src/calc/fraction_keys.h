@@ -2,6 +2,8 @@
 // √, x² and 1/x, and the steps the evaluation calls while fraction mode is on.
 #pragma once
 
+#include "calc/state.h"
+
 namespace calc {
 
 inline constexpr int KEY_FRACTION = 76;  // a¼
@@ -27,6 +29,13 @@ void fraction_operation(int op);
 // operation was carried out, otherwise the fraction entered, which the
 // accumulator then holds so "dec" shows it.
 void present_fraction_result(bool operation_carried_out, long double result);
+
+// "(" in fraction mode: the level's running fraction waits for the parenthesis.
+void open_fraction_parenthesis(Level& outer);
+// ")" in fraction mode, back at the outer level: the parenthesis's fraction (its
+// result, or the fraction entered when no operation ran in it) becomes the
+// operand, as if the user had typed it, and the outer running fraction returns.
+void close_fraction_parenthesis(Level& outer, bool operation_carried_out);
 
 void show_operand_fraction();
 void show_result_fraction();
