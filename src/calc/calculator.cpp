@@ -8,6 +8,7 @@
 #include "calc/fractions.h"
 #include "calc/functions.h"
 #include "calc/keypad.h"
+#include "calc/paste.h"
 #include "calc/screen_frontend.h"
 #include "calc/screen_keys.h"
 #include "calc/state.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int KEYPAD_SHAPE = 10;
 constexpr int OFF_SHAPE = 9;
 constexpr int LEFT_SHAPE = 8;
+constexpr uint16_t CTRL_V = 0x2F16;
 
 // Keys typed from the clipboard, waiting to be read.
 std::deque<int> typed_ahead;
@@ -64,13 +66,12 @@ void copy_display() {
     if (is_number_text(number) && backend()) backend()->set_clipboard(number);
 }
 
-// Shift+Ins: the clipboard is typed; characters with no key are dropped.
+// Shift+Ins and Ctrl+V: the clipboard is typed, or refused whole with the short beep.
 void paste_as_keys() {
     if (!backend()) return;
-    for (char c : backend()->clipboard()) {
-        const int code = c == '\n' ? KEY_EQUALS : key_code_for_character(c);
-        if (code != NO_MEANING) typed_ahead.push_back(code);
-    }
+    const auto keys = paste_keys(backend()->clipboard(), state.number_base);
+    if (!keys) return frontend.beep(1000, 10);
+    typed_ahead.insert(typed_ahead.end(), keys->begin(), keys->end());
 }
 
 bool shift_held() {
@@ -85,7 +86,7 @@ int typed_key() {
         copy_display();
         return NO_MEANING;
     }
-    if (scan == 0x52 && shift_held()) {  // Shift+Ins
+    if ((scan == 0x52 && shift_held()) || word == CTRL_V) {  // Shift+Ins
         paste_as_keys();
         return NO_MEANING;
     }
