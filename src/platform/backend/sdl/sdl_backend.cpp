@@ -354,8 +354,11 @@ class SdlBackend final : public Backend {
         }
     }
 
-    // The desktop pointer's place, when it is over the window.
+    // The desktop pointer's place, when it is over the window, once the window has
+    // grown to the picture's size.
     void take_real_pointer(Machine& machine) {
+        Placement placement = place_picture(picture_size_of(machine.display), drawable_size());
+        if (placement.x < 0 || placement.y < 0) return;
         pointer_stale_ = false;
         int x, y, left, top;
         SDL_GetGlobalMouseState(&x, &y);
