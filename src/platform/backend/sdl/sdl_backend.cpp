@@ -422,14 +422,17 @@ class SdlBackend final : public Backend {
         return name;
     }
 
-    // The system's reason for a failure, or empty when the file was written whole.
+    // The system's reason for a failure, or empty when the file was written whole;
+    // a file left half written is removed.
     static std::string write_file(const std::filesystem::path& name, const std::string& bytes) {
-        std::FILE* file = std::fopen(name.c_str(), "wb");
+        std::FILE* file = std::fopen(name.c_str(), "wbx");  // never over another file
         if (!file) return std::strerror(errno);
         bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-        int write_error = errno;
-        if (std::fclose(file) != 0 && written) return std::strerror(errno);
-        return written ? std::string() : std::strerror(write_error);
+        int error = errno;
+        if (std::fclose(file) != 0 && written) written = false, error = errno;
+        if (written) return {};
+        std::remove(name.c_str());
+        return std::strerror(error);
     }
 
     void show_notice(const std::string& text) {
