@@ -97,12 +97,13 @@ INSTANTIATE_TEST_SUITE_P(Fonts, GlyphsGoldenTest,
                          testing::Values(StrokedFont{"bitmap", DEFAULT_FONT, 3},
                                          StrokedFont{"triplex", TRIPLEX_FONT, 7},
                                          StrokedFont{"small", SMALL_FONT, 7},
-                                         StrokedFont{"sans-serif", SANS_SERIF_FONT, 7},
+                                         StrokedFont{"sans_serif", SANS_SERIF_FONT, 7},
                                          StrokedFont{"script", SCRIPT_FONT, 7}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             return name == "sans-serif" ? std::string("sans_serif") : name;
+                         [](const testing::TestParamInfo<StrokedFont>& font) {
+                             return std::string(font.param.name);
                          });
+return name == "sans-serif" ? std::string("sans_serif") : name;
+});
 
 // The text screen of a window: the 8 x 16 font, one character a cell with a blank
 // cell between neighbours.
