@@ -102,8 +102,6 @@ INSTANTIATE_TEST_SUITE_P(Fonts, GlyphsGoldenTest,
                          [](const testing::TestParamInfo<StrokedFont>& font) {
                              return std::string(font.param.name);
                          });
-return name == "sans-serif" ? std::string("sans_serif") : name;
-});
 
 // The text screen of a window: the 8 x 16 font, one character a cell with a blank
 // cell between neighbours.
