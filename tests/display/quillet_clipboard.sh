@@ -69,12 +69,13 @@ offer() {
     [ "$(clipboard)" = "$1" ] || fail "xclip does not hold \"$1\""
 }
 
-# Shift is held while Ins goes down and up, as a hand does.
+# Shift is held while Ins goes down and up, as a hand does, and long enough for
+# the calculator to read Ins while Shift is still down.
 shift_insert() {
     xdotool keydown shift
     sleep 0.1
     xdotool key Insert
-    sleep 0.1
+    sleep 0.5
     xdotool keyup shift
     sleep 0.3
 }
