@@ -42,11 +42,13 @@ float sample(const FamilyRun& run, long double x) {
     return float(value(of(run), x));
 }
 
+// The answers end without the carriage return and line feed of old, which this
+// screen's font would draw as glyphs.
 void value_at(FamilyRun& run) {
     const Coefficients k = of(run);
     answer_values(run, DialogKey::x_value, [&](long double x) {
         return Answer{
-            format("%Lg\xB3%Lg %+Lg\xB3 %+Lg ---> y = %Lg\r\n", k.a, x, -k.b, k.c, value(k, x))};
+            format("%Lg\xB3%Lg %+Lg\xB3 %+Lg ---> y = %Lg", k.a, x, -k.b, k.c, value(k, x))};
     });
 }
 
@@ -59,7 +61,7 @@ void solve_for_x(FamilyRun& run) {
     answer_values(run, DialogKey::y_value, [&](long double y) {
         const long double d = (y - k.c) / k.a;
         return Answer{format("%Lg = ", y) + function_text(k) +
-                      format(" ---> x = %Lg   OR   x = %Lg\r\n", d + k.b, k.b - d)};
+                      format(" ---> x = %Lg   OR   x = %Lg", d + k.b, k.b - d)};
     });
 }
 

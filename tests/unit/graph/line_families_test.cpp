@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {n(2), n(3), ESC, n(3), n(5), ESC},
                  "F(x) = 2\xB3x -3\xB3 +1",
                  {"2\xB3"
-                  "3 -3\xB3 +1 ---> y = 1\r\n",
-                  "5 = 2\xB3x -3\xB3 +1 ---> x = 5   OR   x = 1\r\n"},
+                  "3 -3\xB3 +1 ---> y = 1",
+                  "5 = 2\xB3x -3\xB3 +1 ---> x = 5   OR   x = 1"},
                  {}},
         MenuCase{
             "2|x| - 1: intercepts in order and four points",
