@@ -162,26 +162,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "F(x) ?? F'(x)        :(Working on this. . .)"}}));
 
 TEST(TrigFamilyTest, TheReciprocalsSampleThePoleValueAtZero) {
+    // Whatever the operator: the sample at x = 0, and at y = 0 for the inverse.
     for (const char* text : {"Cosecx", "5*Cotx"}) {
         Session run;
         run.family(TRIGONOMETRIC, {equation(text)}, {n(1)});
         const Samples& samples = run.ui.displayed.at(0).samples;
-        // The grid's middle values are not exactly 0, so the pole shows on no
-        // sample of the LOW grid; the sampler gives it at exactly 0.
-        FamilyRun probe{run.ui,
-                        run.state,
-                        run.settings,
-                        World{},
-                        TRIGONOMETRIC,
-                        {},
-                        false,
-                        {},
-                        false,
-                        1,
-                        *parse_trig_equation(text)};
-        EXPECT_EQ(TRIGONOMETRIC.sample(probe, 0), float(TRIG_POLE)) << text;
-        EXPECT_EQ(samples.function.size(), 640u);
+        EXPECT_EQ(samples.function.at(320), float(TRIG_POLE)) << text;
+        EXPECT_EQ(samples.inverse.at(240), float(TRIG_POLE)) << text;
     }
+    Session secant;
+    secant.family(TRIGONOMETRIC, {equation("Secx")}, {n(1)});
+    EXPECT_FLOAT_EQ(secant.ui.displayed.at(0).samples.function.at(320), 1.0f);
 }
 
 }  // namespace
