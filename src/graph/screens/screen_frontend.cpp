@@ -122,16 +122,15 @@ std::optional<long double> ScreenFrontend::read_real(int x, int y) {
 std::optional<std::string> ScreenFrontend::read_equation(int x, int y) {
     EquationField field;
     echo_equation(x, y, field.text());
-    for (;;) {
-        const EquationField::Outcome outcome = field.key(ui::get_key());
-        if (outcome == EquationField::Outcome::cancelled || outcome == EquationField::Outcome::done)
-            break;
+    EquationField::Outcome outcome;
+    while ((outcome = field.key(ui::get_key())) != EquationField::Outcome::done &&
+           outcome != EquationField::Outcome::cancelled) {
         if (outcome == EquationField::Outcome::beep) ui::error_beep();
         echo_equation(x, y, field.text());
     }
     ui::mouse.show();
     wait_out_right_button();
-    if (field.text().empty() || !parse_trig_equation(field.text())) return std::nullopt;
+    if (outcome == EquationField::Outcome::cancelled) return std::nullopt;
     return field.text();
 }
 

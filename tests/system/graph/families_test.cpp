@@ -38,7 +38,9 @@ TEST(TrigFieldTest, RefusedTextsBeepAndTheFieldStartsAgain) {
 }
 
 TEST(TrigFieldTest, EscInTheFieldGoesBackToTheKeypad) {
-    const auto run = run_calculator("key g\n" + enter("7") + "text 2*Sin\nkey Esc\n" + "key Esc\n");
+    // Even with a whole equation typed.
+    const auto run =
+        run_calculator("key g\n" + enter("7") + "text 2*Sinx\nkey Esc\n" + "key Esc\n");
     EXPECT_FALSE(drew(run, "Enter The Resolution :"));
     EXPECT_TRUE(drew(run, "y = 143*Tanx (for eg.)"));
 }
