@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include "calc/keypad.h"
@@ -141,6 +144,65 @@ TEST(KeyChordsTest, NamesAsTheManualWritesThem) {
     EXPECT_EQ(calc::chord_name({'S', false, Key::sin}), "Alt+S");
     EXPECT_EQ(calc::chord_name({'S', true, Key::asin}), "Alt+Shift+S");
     EXPECT_EQ(calc::chord_name({'-', false, Key::change_sign}), "Alt+-");
+}
+
+// The manual's grid of chords: rows of two cells, each a key top, the label of its
+// Alt chord and the label of its Alt+Shift chord, in fixed columns.
+std::vector<std::string> manual_chord_rows() {
+    std::ifstream file(QUILLET_SOURCE_DIR "/data/Manual.Doc", std::ios::binary);
+    std::vector<std::string> rows;
+    bool in_grid = false;
+    int to_skip = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line == "  The Alt chords, key by key:") {
+            in_grid = true;
+            to_skip = 3;  // a blank line, the titles, the rules
+            continue;
+        }
+        if (!in_grid) continue;
+        if (to_skip > 0) {
+            --to_skip;
+            continue;
+        }
+        if (line.empty()) break;
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+std::string field(const std::string& line, std::size_t from, std::size_t width) {
+    if (from >= line.size()) return "";
+    std::string text = line.substr(from, width);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+TEST(KeyChordsTest, TheManualListsEveryChordWithItsButtonsLabel) {
+    const auto rows = manual_chord_rows();
+    ASSERT_FALSE(rows.empty()) << "no chord grid in the manual";
+    std::set<std::pair<char, bool>> listed;
+    for (const std::string& row : rows) {
+        for (std::size_t cell : {2u, 39u}) {
+            const std::string top = field(row, cell, 6);
+            if (top.empty()) continue;
+            ASSERT_EQ(top.size(), 1u) << row;
+            for (bool shift : {false, true}) {
+                const std::string label = field(row, cell + (shift ? 14 : 6), shift ? 23 : 8);
+                const Key key = calc::key_for_chord(top[0], shift);
+                if (top == "X") {
+                    EXPECT_EQ(label, "Off");  // the map's Alt+X, Shift or not
+                    continue;
+                }
+                if (key == Key::no_meaning) {
+                    EXPECT_EQ(label, "") << row;
+                    continue;
+                }
+                EXPECT_EQ(label, calc::keypad_button(key).label) << row;
+                listed.insert({top[0], shift});
+            }
+        }
+    }
+    for (const calc::KeyChord& chord : calc::KEY_CHORDS)
+        EXPECT_TRUE(listed.contains({chord.key_top, chord.shift})) << calc::chord_name(chord);
 }
 
 }  // namespace
