@@ -35,7 +35,7 @@ constexpr int TONE_DRAIN_MS = 200;
 
 Size picture_size_of(const Display& display) {
     if (display.mode == VideoMode::text) return {640, 400};
-    return {display.width, display.height};
+    return {display.shown_width > 0 ? display.shown_width : display.width, display.height};
 }
 
 // What the pointer looked like when the picture was last shown.
@@ -341,6 +341,10 @@ class SdlBackend final : public Backend {
         Point pixel = picture_pixel({x, y}, window_size(), drawable_size(), picture);
         // In text mode the driver counts in a 640 x 200 virtual screen.
         if (machine.display.mode == VideoMode::text) pixel.y = pixel.y * 200 / picture.height;
+        // A stretched picture: the driver counts the mode's own pixels.
+        if (machine.display.mode == VideoMode::graphics) {
+            pixel.x = pixel.x * machine.display.width / picture.width;
+        }
         post_mouse_move(pixel.x, pixel.y);
     }
 
