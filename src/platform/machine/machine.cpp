@@ -127,6 +127,7 @@ void terminate(int code) {
 
 void idle() {
     Machine& m = machine();
+    if (m.before_present) m.before_present();
     backend().present(m);
     backend().wait_events(m, IDLE_WAIT_MS);
 }

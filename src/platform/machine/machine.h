@@ -165,6 +165,8 @@ struct Machine {
     std::unique_ptr<Backend> backend;
     std::string program_name;  // "quillet", "Tamo" or "install": names the exit snapshot
     vga::Chip svga_chip = vga::Chip::vesa;  // what the virtual VGA card is (QUILLET_SVGA)
+    // Runs before every present: the video card's register changes reach the picture.
+    std::function<void()> before_present;
 };
 
 // The process-wide machine. The first call chooses the backend from QUILLET_VIDEO

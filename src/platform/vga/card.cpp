@@ -84,6 +84,7 @@ uint8_t Card::writable_bits(RegisterFile file, uint8_t index) const {
 }
 
 uint8_t Card::in(uint16_t port) {
+    ++accesses_;
     uint8_t value = 0xFF;
     switch (port) {
         case MISC_READ: return misc_output_;
@@ -101,6 +102,7 @@ uint8_t Card::in(uint16_t port) {
 }
 
 void Card::out(uint16_t port, uint8_t value) {
+    ++accesses_;
     switch (port) {
         case MISC_WRITE: misc_output_ = value; return;
         case SEQ_INDEX: sequencer_index_ = value; return;

@@ -44,6 +44,8 @@ class Card {
     Chip chip() const { return config_.chip; }
     int memory_kb() const { return memory_kb_; }
     int granularity_kb() const { return granularity_kb_; }
+    // Port accesses, BIOS calls and memory reads and writes so far.
+    uint64_t accesses() const { return accesses_; }
 
     uint8_t in(uint16_t port);
     void out(uint16_t port, uint8_t value);
@@ -53,6 +55,10 @@ class Card {
     // C0000h, the BIOS data area at 00400h; anything else reads FFh.
     uint8_t read(uint32_t address);
     void write(uint32_t address, uint8_t value);
+
+    // Register changes of a plain VGA mode reach the picture here, as at the next frame
+    // of a monitor; memory accesses and BIOS calls refresh first as well.
+    void refresh() { apply_pending_geometry(); }
 
     // A byte of video memory by its linear address, for tests.
     uint8_t memory_byte(uint32_t linear);
@@ -111,6 +117,7 @@ class Card {
 
     Display& display_;
     CardConfig config_;
+    uint64_t accesses_ = 0;
     int memory_kb_ = 256;
     int granularity_kb_ = 64;
 

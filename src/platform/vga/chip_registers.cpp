@@ -69,7 +69,7 @@ uint8_t Card::chip_writable_bits(RegisterFile file, uint8_t index) const {
             return file == sequencer && index == 0x08 ? 0x80 : 0;
         case Chip::compaq:
             if (file != graphics) return 0;
-            if (index == 0x0F) return 0xFF;
+            if (index == 0x0F) return 0x0F;
             return index == 0x45 && graphics_[0x0F] == COMPAQ_KEY ? 0xFF : 0;
         case Chip::ncr:
             if (file != sequencer) return 0;

@@ -18,6 +18,7 @@ Card& card() {
     if (!the_card) {
         Machine& m = machine();
         the_card = std::make_unique<Card>(m.display, card_config(m.svga_chip));
+        m.before_present = [] { card().refresh(); };
     }
     return *the_card;
 }

@@ -202,6 +202,7 @@ void Card::chip_bios_call(Registers& r) {
 }
 
 void Card::video_bios(Registers& r, std::span<uint8_t> buffer) {
+    ++accesses_;
     if (chip_mode_call(r)) {
         set_linear_mode(CHIP_MODE_WIDTH, CHIP_MODE_HEIGHT, CHIP_MODE_WIDTH);
     } else if (r.ah() == 0x00) {

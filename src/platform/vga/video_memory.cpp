@@ -79,6 +79,7 @@ void Card::window_write(uint32_t offset, uint8_t value) {
 }
 
 uint8_t Card::read(uint32_t address) {
+    ++accesses_;
     if (address >= WINDOW_BASE && address < WINDOW_END) return window_read(address - WINDOW_BASE);
     if (address >= ROM_BASE && address < ROM_BASE + rom_.size()) return rom_[address - ROM_BASE];
     if (address >= DATA_AREA_BASE && address < DATA_AREA_BASE + data_area_.size()) {
@@ -88,6 +89,7 @@ uint8_t Card::read(uint32_t address) {
 }
 
 void Card::write(uint32_t address, uint8_t value) {
+    ++accesses_;
     if (address >= WINDOW_BASE && address < WINDOW_END) window_write(address - WINDOW_BASE, value);
 }
 

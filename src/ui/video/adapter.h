@@ -35,7 +35,7 @@ AdapterRecord& adapter();
 // Probes the adapter once and returns 1 when a usable chip or VESA BIOS is there;
 // later calls return the first result without probing.
 int detect_adapter();
-// Forgets the detection, so that the next call probes again (tests).
+// Forgets the detection and the mode, so that the next call probes again (tests).
 void forget_adapter();
 
 }  // namespace ui::video

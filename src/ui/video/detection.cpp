@@ -6,6 +6,8 @@
 #include "platform/vga/io.h"
 #include "ui/video/adapter.h"
 #include "ui/video/bank_routines.h"
+#include "ui/video/detection_probes.h"
+#include "ui/video/modes.h"
 #include "ui/video/registers.h"
 
 namespace ui::video {
@@ -17,8 +19,6 @@ AdapterRecord record;
 constexpr uint16_t ROM_SEGMENT = 0xC000;
 constexpr uint16_t TEST_SEGMENT = 0xB800;  // a window address that differs from bank to bank
 constexpr uint16_t PATTERN_0 = 0x1234, PATTERN_1 = 0x4321;
-
-enum class Probe { no, found, found_go_on };
 
 void found(uint16_t& flag, BankRoutine routine, uint16_t granularity_kb, uint16_t memory_kb) {
     flag = 1;
@@ -232,10 +232,21 @@ Probe probe_oak() {
     return Probe::found;
 }
 
-constexpr std::array<Probe (*)(), 15> PROBES = {
-    probe_vesa,     probe_ati,    probe_everex, probe_compaq,  probe_ncr,
-    probe_trident,  probe_video7, probe_genoa,  probe_cirrus1, probe_paradise,
-    probe_ct,       probe_tseng,  probe_ahead,  probe_cirrus54, probe_oak};
+constexpr std::array<DetectionProbe, 15> PROBES = {{{"vesa", probe_vesa},
+                                                    {"ati", probe_ati},
+                                                    {"everex", probe_everex},
+                                                    {"compaq", probe_compaq},
+                                                    {"ncr", probe_ncr},
+                                                    {"trident", probe_trident},
+                                                    {"video7", probe_video7},
+                                                    {"genoa", probe_genoa},
+                                                    {"cirrus1", probe_cirrus1},
+                                                    {"paradise", probe_paradise},
+                                                    {"ct", probe_ct},
+                                                    {"tseng", probe_tseng},
+                                                    {"ahead", probe_ahead},
+                                                    {"cirrus54", probe_cirrus54},
+                                                    {"oak", probe_oak}}};
 
 bool any_chip(const ChipFlags& f) {
     return f.ati || f.everex || f.compaq || f.ncr || f.trident || f.video7 || f.genoa ||
@@ -244,12 +255,17 @@ bool any_chip(const ChipFlags& f) {
 
 }  // namespace
 
+std::span<const DetectionProbe> detection_probes() {
+    return PROBES;
+}
+
 AdapterRecord& adapter() {
     return record;
 }
 
 void forget_adapter() {
     record = {};
+    geometry() = {};
 }
 
 int detect_adapter() {
@@ -258,8 +274,8 @@ int detect_adapter() {
     record.bank_routine = record_bank;
     record.detected_marker = DETECTED_MARKER;
     record.result = 1;
-    for (auto probe : PROBES) {
-        if (probe() == Probe::found) return record.result;
+    for (const DetectionProbe& probe : PROBES) {
+        if (probe.run() == Probe::found) return record.result;
     }
     // Only the probes that let the search go on got here: a chip among them is still
     // a chip; a VESA BIOS alone is trusted with 2 MB.
