@@ -71,15 +71,25 @@ uint16_t word_at(const std::array<uint8_t, VESA_INFO_BYTES>& info, int offset) {
     return uint16_t(info[offset] | info[offset + 1] << 8);
 }
 
-void set_vesa_mode(uint16_t mode) {
+// False when the BIOS has no such mode (too little memory for it).
+bool set_vesa_mode(uint16_t mode) {
     pc::vga::Registers set{.ax = 0x4F02, .bx = mode};
     pc::int10(set);
+    if (set.ax != 0x004F) return false;
     std::array<uint8_t, VESA_INFO_BYTES> info{};
     pc::vga::Registers query{.ax = 0x4F01, .cx = mode};
     pc::int10(query, info);
-    if (query.ax != 0x004F || word_at(info, 4) == 0) return;  // keep what detection found
+    if (query.ax != 0x004F || word_at(info, 4) == 0) return true;  // keep what detection found
     adapter().granularity_kb = word_at(info, 4);
     mode_geometry.bytes_per_row = word_at(info, 16);
+    return true;
+}
+
+bool set_vesa_mode_of_width(int width) {
+    for (const VesaWidth& mode : VESA_MODES) {
+        if (mode.width == width) return set_vesa_mode(mode.mode);
+    }
+    return false;
 }
 
 bool set_chip_mode() {
@@ -121,13 +131,7 @@ std::vector<RowStart> build_row_table(int rows, int bytes_per_row, int granulari
 bool set_extended_mode(int width) {
     mode_geometry.segment = VIDEO_SEGMENT;
     mode_geometry.width = mode_geometry.bytes_per_row = width;
-    if (adapter().flags.vesa) {
-        for (const VesaWidth& mode : VESA_MODES) {
-            if (mode.width == width) set_vesa_mode(mode.mode);
-        }
-    } else if (!set_chip_mode()) {
-        return false;
-    }
+    if (adapter().flags.vesa ? !set_vesa_mode_of_width(width) : !set_chip_mode()) return false;
     adapter().current_bank = NO_BANK;
     finish_mode((pc::peekb(BIOS_DATA, 0x84) + 1) * pc::peekb(BIOS_DATA, 0x85));
     return true;

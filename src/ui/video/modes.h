@@ -33,7 +33,7 @@ std::vector<RowStart> build_row_table(int rows, int bytes_per_row, int granulari
 
 // Sets the 256-colour mode of the width (640, 800, 1024, 1280) for the detected chip
 // or VESA BIOS. Returns false, with no mode set, when no chip of the mode table was
-// detected.
+// detected or the VESA BIOS has no mode of that width.
 bool set_extended_mode(int width);
 // The fallback: 360 x 480 in four planes.
 void set_360x480_mode();
