@@ -36,12 +36,18 @@ std::array<uint8_t, 256>& Card::file_of(RegisterFile file) {
 
 const std::array<uint8_t, 256>& Card::file_of(RegisterFile file) const {
     switch (file) {
-        case RegisterFile::sequencer: return sequencer_;
-        case RegisterFile::graphics: return graphics_;
-        case RegisterFile::crtc: return crtc_;
-        case RegisterFile::ati: return ati_;
-        case RegisterFile::oak: return oak_;
-        case RegisterFile::ct: return ct_;
+        case RegisterFile::sequencer:
+            return sequencer_;
+        case RegisterFile::graphics:
+            return graphics_;
+        case RegisterFile::crtc:
+            return crtc_;
+        case RegisterFile::ati:
+            return ati_;
+        case RegisterFile::oak:
+            return oak_;
+        case RegisterFile::ct:
+            return ct_;
     }
     return sequencer_;
 }
@@ -87,15 +93,24 @@ uint8_t Card::in(uint16_t port) {
     ++accesses_;
     uint8_t value = 0xFF;
     switch (port) {
-        case MISC_READ: return misc_output_;
-        case SEQ_INDEX: return sequencer_index_;
-        case SEQ_DATA: return read_register(RegisterFile::sequencer, sequencer_index_);
-        case GR_INDEX: return graphics_index_;
-        case GR_DATA: return read_register(RegisterFile::graphics, graphics_index_);
-        case CRTC_INDEX: return crtc_index_;
-        case CRTC_DATA: return read_register(RegisterFile::crtc, crtc_index_);
-        case DAC_DATA: return dac_read();
-        default: break;
+        case MISC_READ:
+            return misc_output_;
+        case SEQ_INDEX:
+            return sequencer_index_;
+        case SEQ_DATA:
+            return read_register(RegisterFile::sequencer, sequencer_index_);
+        case GR_INDEX:
+            return graphics_index_;
+        case GR_DATA:
+            return read_register(RegisterFile::graphics, graphics_index_);
+        case CRTC_INDEX:
+            return crtc_index_;
+        case CRTC_DATA:
+            return read_register(RegisterFile::crtc, crtc_index_);
+        case DAC_DATA:
+            return dac_read();
+        default:
+            break;
     }
     chip_port_in(port, value);
     return value;
@@ -104,17 +119,40 @@ uint8_t Card::in(uint16_t port) {
 void Card::out(uint16_t port, uint8_t value) {
     ++accesses_;
     switch (port) {
-        case MISC_WRITE: misc_output_ = value; return;
-        case SEQ_INDEX: sequencer_index_ = value; return;
-        case SEQ_DATA: write_register(RegisterFile::sequencer, sequencer_index_, value); return;
-        case GR_INDEX: graphics_index_ = value; return;
-        case GR_DATA: write_register(RegisterFile::graphics, graphics_index_, value); return;
-        case CRTC_INDEX: crtc_index_ = value; return;
-        case CRTC_DATA: write_register(RegisterFile::crtc, crtc_index_, value); return;
-        case DAC_READ_INDEX: dac_read_index_ = value; dac_read_step_ = 0; return;
-        case DAC_WRITE_INDEX: dac_write_index_ = value; dac_write_step_ = 0; return;
-        case DAC_DATA: dac_write(value); return;
-        default: break;
+        case MISC_WRITE:
+            misc_output_ = value;
+            return;
+        case SEQ_INDEX:
+            sequencer_index_ = value;
+            return;
+        case SEQ_DATA:
+            write_register(RegisterFile::sequencer, sequencer_index_, value);
+            return;
+        case GR_INDEX:
+            graphics_index_ = value;
+            return;
+        case GR_DATA:
+            write_register(RegisterFile::graphics, graphics_index_, value);
+            return;
+        case CRTC_INDEX:
+            crtc_index_ = value;
+            return;
+        case CRTC_DATA:
+            write_register(RegisterFile::crtc, crtc_index_, value);
+            return;
+        case DAC_READ_INDEX:
+            dac_read_index_ = value;
+            dac_read_step_ = 0;
+            return;
+        case DAC_WRITE_INDEX:
+            dac_write_index_ = value;
+            dac_write_step_ = 0;
+            return;
+        case DAC_DATA:
+            dac_write(value);
+            return;
+        default:
+            break;
     }
     chip_port_out(port, value);
 }

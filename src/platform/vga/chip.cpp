@@ -8,9 +8,9 @@ namespace pc::vga {
 namespace {
 
 constexpr std::array<std::string_view, CHIP_COUNT> NAMES = {
-    "vesa",     "ati",       "everex",    "compaq",  "ncr",     "trident",
-    "video7",   "genoa",     "cirrus1",   "paradise", "ct",     "tseng3000",
-    "tseng4000", "ahead-a",  "ahead-b",   "cirrus54", "oak",    "none"};
+    "vesa",      "ati",     "everex",  "compaq",   "ncr", "trident",
+    "video7",    "genoa",   "cirrus1", "paradise", "ct",  "tseng3000",
+    "tseng4000", "ahead-a", "ahead-b", "cirrus54", "oak", "none"};
 
 }  // namespace
 

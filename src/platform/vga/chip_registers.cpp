@@ -51,12 +51,23 @@ void Card::reset_chip_registers() {
     memory_kb_ = traits.memory_kb;
     granularity_kb_ = traits.granularity_kb;
     switch (config_.chip) {
-        case Chip::ati: ati_[0xB0] = 0x18; break;                 // 1 MB
-        case Chip::trident: crtc_[0x1F] = 0x02; break;            // 1 MB
-        case Chip::paradise: graphics_[0x0B] = 0x80; break;       // 512 KB
-        case Chip::tseng4000: crtc_[0x37] = 0x0B; break;          // 1 MB
-        case Chip::cirrus54: sequencer_[0x0A] = 0x03; break;      // 2 MB
-        default: break;
+        case Chip::ati:
+            ati_[0xB0] = 0x18;
+            break;  // 1 MB
+        case Chip::trident:
+            crtc_[0x1F] = 0x02;
+            break;  // 1 MB
+        case Chip::paradise:
+            graphics_[0x0B] = 0x80;
+            break;  // 512 KB
+        case Chip::tseng4000:
+            crtc_[0x37] = 0x0B;
+            break;  // 1 MB
+        case Chip::cirrus54:
+            sequencer_[0x0A] = 0x03;
+            break;  // 2 MB
+        default:
+            break;
     }
 }
 
@@ -140,10 +151,17 @@ bool Card::chip_write(RegisterFile file, uint8_t index, uint8_t value) {
     using enum RegisterFile;
     if (file != sequencer || index != 0x06) return false;
     switch (config_.chip) {
-        case Chip::video7: unlocked_ = value == VIDEO7_KEY; return true;
-        case Chip::cirrus1: unlocked_ = value == CIRRUS1_ID; return true;
-        case Chip::cirrus54: unlocked_ = value == CIRRUS54_KEY; return true;
-        default: return false;
+        case Chip::video7:
+            unlocked_ = value == VIDEO7_KEY;
+            return true;
+        case Chip::cirrus1:
+            unlocked_ = value == CIRRUS1_ID;
+            return true;
+        case Chip::cirrus54:
+            unlocked_ = value == CIRRUS54_KEY;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -175,8 +193,10 @@ bool Card::chip_port_out(uint16_t port, uint8_t value) {
         return port == base || port == base + 1;
     };
     switch (chip) {
-        case Chip::ati: return indexed(ATI_PORT, ati_index_, RegisterFile::ati);
-        case Chip::oak: return indexed(OAK_INDEX, oak_index_, RegisterFile::oak);
+        case Chip::ati:
+            return indexed(ATI_PORT, ati_index_, RegisterFile::ati);
+        case Chip::oak:
+            return indexed(OAK_INDEX, oak_index_, RegisterFile::oak);
         case Chip::ct:
             if (port == CT_SETUP) ct_setup_ = value;
             if (port == CT_ENABLE) ct_enable_ = value;
@@ -192,7 +212,8 @@ bool Card::chip_port_out(uint16_t port, uint8_t value) {
         case Chip::ahead_a:
             if (port == AHEAD_BANK) ahead_bank_ = value & 0x07;
             return port == AHEAD_BANK;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -202,27 +223,43 @@ Card::Banks Card::banks() const {
     auto split = [](uint32_t read, uint32_t write) { return Banks{read, write}; };
     uint32_t misc_bit5 = (misc_output_ >> 5) & 1;
     switch (config_.chip) {
-        case Chip::vesa: return same(vesa_window_);
-        case Chip::ati: return same((ati_[0xB2] >> 1) & 0x0F);
-        case Chip::everex: return same((sequencer_[0x08] >> 7) | ((misc_bit5 ^ 1) << 1));
-        case Chip::compaq: return same(graphics_[0x45]);
-        case Chip::ncr: return same(sequencer_[0x18]);
-        case Chip::trident: return same((sequencer_[0x0E] ^ 0x02) & 0x0F);
+        case Chip::vesa:
+            return same(vesa_window_);
+        case Chip::ati:
+            return same((ati_[0xB2] >> 1) & 0x0F);
+        case Chip::everex:
+            return same((sequencer_[0x08] >> 7) | ((misc_bit5 ^ 1) << 1));
+        case Chip::compaq:
+            return same(graphics_[0x45]);
+        case Chip::ncr:
+            return same(sequencer_[0x18]);
+        case Chip::trident:
+            return same((sequencer_[0x0E] ^ 0x02) & 0x0F);
         case Chip::video7: {
             uint32_t low = (sequencer_[0xF9] & 1) | (misc_bit5 << 1);
-            return split(low | ((sequencer_[0xF6] >> 2) & 3) << 2,
-                         low | (sequencer_[0xF6] & 3) << 2);
+            return split(low | ((sequencer_[0xF6] >> 2) & 3) << 2, low | (sequencer_[0xF6] & 3)
+                                                                             << 2);
         }
-        case Chip::genoa: return split((sequencer_[0x06] >> 3) & 7, sequencer_[0x06] & 7);
-        case Chip::paradise: return same(graphics_[0x09]);
-        case Chip::ct: return same(ct_[0x10]);
-        case Chip::tseng3000: return split((tseng_segment_ >> 3) & 7, tseng_segment_ & 7);
-        case Chip::tseng4000: return split(tseng_segment_ >> 4, tseng_segment_ & 0x0F);
-        case Chip::ahead_a: return same(misc_bit5 | uint32_t(ahead_bank_) << 1);
-        case Chip::ahead_b: return split(graphics_[0x0D] >> 4, graphics_[0x0D] & 0x0F);
-        case Chip::cirrus54: return same(graphics_[0x09]);
-        case Chip::oak: return split(oak_[0x11] >> 4, oak_[0x11] & 0x0F);
-        default: return same(0);
+        case Chip::genoa:
+            return split((sequencer_[0x06] >> 3) & 7, sequencer_[0x06] & 7);
+        case Chip::paradise:
+            return same(graphics_[0x09]);
+        case Chip::ct:
+            return same(ct_[0x10]);
+        case Chip::tseng3000:
+            return split((tseng_segment_ >> 3) & 7, tseng_segment_ & 7);
+        case Chip::tseng4000:
+            return split(tseng_segment_ >> 4, tseng_segment_ & 0x0F);
+        case Chip::ahead_a:
+            return same(misc_bit5 | uint32_t(ahead_bank_) << 1);
+        case Chip::ahead_b:
+            return split(graphics_[0x0D] >> 4, graphics_[0x0D] & 0x0F);
+        case Chip::cirrus54:
+            return same(graphics_[0x09]);
+        case Chip::oak:
+            return split(oak_[0x11] >> 4, oak_[0x11] & 0x0F);
+        default:
+            return same(0);
     }
 }
 

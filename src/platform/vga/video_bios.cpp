@@ -154,9 +154,8 @@ void Card::vesa_call(Registers& r, std::span<uint8_t> buffer) {
         }
         case 0x01:  // mode information
             if (!fits) break;
-            std::fill(buffer.begin(), buffer.begin() + std::min<std::size_t>(VESA_INFO_BYTES,
-                                                                               buffer.size()),
-                      0);
+            std::fill(buffer.begin(),
+                      buffer.begin() + std::min<std::size_t>(VESA_INFO_BYTES, buffer.size()), 0);
             put_word(buffer, 0, 0x009B);
             put_word(buffer, 2, 0x0007);
             put_word(buffer, 4, uint16_t(granularity_kb_));

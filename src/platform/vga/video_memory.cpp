@@ -71,7 +71,8 @@ void Card::window_write(uint32_t offset, uint8_t value) {
         offset %= PLANE_BYTES;
         if (sequencer_[MEMORY_MODE] & 0x08) return store(wrap(offset), value);
         for (int plane = 0; plane < 4; ++plane) {
-            if (sequencer_[MAP_MASK] & (1 << plane)) store(wrap(4 * uint64_t(offset) + plane), value);
+            if (sequencer_[MAP_MASK] & (1 << plane))
+                store(wrap(4 * uint64_t(offset) + plane), value);
         }
         return;
     }

@@ -13,9 +13,8 @@ inline constexpr uint16_t AHEAD_A = 1, AHEAD_B = 2;  // values of the Ahead flag
 using BankRoutine = void (*)(uint16_t bank);
 
 struct ChipFlags {
-    uint16_t vesa = 0, ati = 0, everex = 0, compaq = 0, ncr = 0, trident = 0, video7 = 0,
-             genoa = 0, cirrus1 = 0, paradise = 0, ct = 0, tseng = 0, ahead = 0, cirrus54 = 0,
-             oak = 0;
+    uint16_t vesa = 0, ati = 0, everex = 0, compaq = 0, ncr = 0, trident = 0, video7 = 0, genoa = 0,
+             cirrus1 = 0, paradise = 0, ct = 0, tseng = 0, ahead = 0, cirrus54 = 0, oak = 0;
     uint16_t trident_second_generation = 0, tseng_et4000 = 0;
 };
 

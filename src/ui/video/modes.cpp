@@ -145,7 +145,7 @@ void set_360x480_mode() {
     for (int i = 0; i < PLANAR_CLEAR_WORDS; ++i) pc::poke(VIDEO_SEGMENT, uint16_t(2 * i), 0);
     write_indexed(SEQUENCER, 0x00, 0x01);  // synchronous reset
     pc::outportb(MISC_WRITE, 0xE7);
-    write_indexed(SEQUENCER, 0x00, 0x03);  // restart
+    write_indexed(SEQUENCER, 0x00, 0x03);                        // restart
     write_indexed(CRTC, 0x11, read_indexed(CRTC, 0x11) & 0x7F);  // unprotect 0-7
     for (const CrtcValue& value : CRTC_360X480) write_indexed(CRTC, value.index, value.value);
     mode_geometry = {VIDEO_SEGMENT, 360, 0, 90, {}};

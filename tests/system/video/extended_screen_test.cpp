@@ -61,8 +61,8 @@ TEST(ExtendedScreenTest, EveryWidthOnTheVesaCardMatchesItsGoldenPicture) {
         const char* switch_text;
         int width, height;
     };
-    for (Case c : {Case{"/S:0", 640, 480}, {"/S:1", 800, 600}, {"/S:2", 1024, 768},
-                   {"/S:3", 1280, 1024}}) {
+    for (Case c :
+         {Case{"/S:0", 640, 480}, {"/S:1", 800, 600}, {"/S:2", 1024, 768}, {"/S:3", 1280, 1024}}) {
         std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
         RunResult run = run_screen(c.switch_text, "", "snap screen\nclick 5000 5000\nkey Esc\n");
         EXPECT_EQ(run.exit_code, 0) << run.err;

@@ -42,8 +42,8 @@ TEST_F(CardTest, RegistersAVgaLacksReadAsAllOnesAndKeepNothing) {
     Card card(display, card_config(Chip::none));
     write_indexed(card, 0x3C4, 0x02, 0x05);
     EXPECT_EQ(read_indexed(card, 0x3C4, 0x02), 0x05);
-    for (auto [port, index] : {std::pair<uint16_t, uint8_t>{0x3C4, 0x06}, {0x3CE, 0x09},
-                               {0x3D4, 0x33}, {0x3DE, 0x11}}) {
+    for (auto [port, index] :
+         {std::pair<uint16_t, uint8_t>{0x3C4, 0x06}, {0x3CE, 0x09}, {0x3D4, 0x33}, {0x3DE, 0x11}}) {
         write_indexed(card, port, index, 0x00);
         EXPECT_EQ(read_indexed(card, port, index), 0xFF) << port << " " << int(index);
     }
@@ -78,7 +78,7 @@ TEST_F(CardTest, TheVesaBiosOffersTheModesItsMemoryHolds) {
     Registers query{.ax = 0x4F01, .cx = 0x103};
     card.video_bios(query, info);
     EXPECT_EQ(query.ax, 0x004F);
-    EXPECT_EQ(info[4], 4);     // granularity in KB
+    EXPECT_EQ(info[4], 4);                     // granularity in KB
     EXPECT_EQ(info[16] | info[17] << 8, 800);  // bytes per scan line
     Registers too_big{.ax = 0x4F02, .bx = 0x105};
     card.video_bios(too_big, {});

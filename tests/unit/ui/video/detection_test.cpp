@@ -45,10 +45,10 @@ const Expected EVERY_CHIP[] = {
 void expect_only_flag(const ChipFlags& flags, uint16_t ChipFlags::*only, uint16_t value,
                       const std::string& chip) {
     static constexpr uint16_t ChipFlags::*ALL[] = {
-        &ChipFlags::vesa,     &ChipFlags::ati,  &ChipFlags::everex,  &ChipFlags::compaq,
-        &ChipFlags::ncr,      &ChipFlags::trident, &ChipFlags::video7, &ChipFlags::genoa,
-        &ChipFlags::cirrus1,  &ChipFlags::paradise, &ChipFlags::ct,   &ChipFlags::tseng,
-        &ChipFlags::ahead,    &ChipFlags::cirrus54, &ChipFlags::oak};
+        &ChipFlags::vesa,    &ChipFlags::ati,      &ChipFlags::everex, &ChipFlags::compaq,
+        &ChipFlags::ncr,     &ChipFlags::trident,  &ChipFlags::video7, &ChipFlags::genoa,
+        &ChipFlags::cirrus1, &ChipFlags::paradise, &ChipFlags::ct,     &ChipFlags::tseng,
+        &ChipFlags::ahead,   &ChipFlags::cirrus54, &ChipFlags::oak};
     for (auto flag : ALL) {
         EXPECT_EQ(flags.*flag, flag == only ? value : 0) << chip;
     }
@@ -85,10 +85,13 @@ TEST(DetectionTest, NoChipAndNoVesaBiosIsResultZero) {
 std::string_view family(Chip chip) {
     switch (chip) {
         case Chip::tseng3000:
-        case Chip::tseng4000: return "tseng";
+        case Chip::tseng4000:
+            return "tseng";
         case Chip::ahead_a:
-        case Chip::ahead_b: return "ahead";
-        default: return pc::vga::chip_name(chip);
+        case Chip::ahead_b:
+            return "ahead";
+        default:
+            return pc::vga::chip_name(chip);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "ui/video/modes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "card_fixture.h"
 #include "ui/video/bank_routines.h"
 #include "ui/video/extended_screen.h"
-#include "ui/video/modes.h"
 #include "ui/video/pixels.h"
 
 namespace {

@@ -27,10 +27,17 @@ TEST(DrawLineTest, ALineHasMaxOfDxDyPlusOnePointsFromEndToEnd) {
     struct Case {
         int x1, y1, x2, y2;
     };
-    for (Case c : {Case{0, 0, 0, 0}, {0, 0, 9, 0}, {3, 8, 3, -4}, {0, 0, 5, 5}, {10, 2, -7, 9},
-                   {-3, -3, 4, 20}, {639, 479, 0, 0}, {5, 0, 0, 2}}) {
+    for (Case c : {Case{0, 0, 0, 0},
+                   {0, 0, 9, 0},
+                   {3, 8, 3, -4},
+                   {0, 0, 5, 5},
+                   {10, 2, -7, 9},
+                   {-3, -3, 4, 20},
+                   {639, 479, 0, 0},
+                   {5, 0, 0, 2}}) {
         auto p = line(c.x1, c.y1, c.x2, c.y2);
-        std::size_t expected = std::size_t(std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1))) + 1;
+        std::size_t expected =
+            std::size_t(std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1))) + 1;
         ASSERT_EQ(p.size(), expected) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
         EXPECT_EQ(p.front(), std::pair(c.x1, c.y1));
         EXPECT_EQ(p.back(), std::pair(c.x2, c.y2));
