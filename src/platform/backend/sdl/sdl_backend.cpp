@@ -234,6 +234,11 @@ class SdlBackend final : public Backend {
     int initial_scale(Size picture) const {
         if (requested_scale_) return *requested_scale_;
         if (place_) return place_->scale;
+        return desktop_scale(picture);
+    }
+
+    // The largest scale at which the picture fits the desktop.
+    static int desktop_scale(Size picture) {
         SDL_Rect desktop;
         if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return 1;
         return fitting_scale(picture, {desktop.w, desktop.h - DECORATION_HEIGHT});
@@ -254,13 +259,14 @@ class SdlBackend final : public Backend {
     // The scale of a picture in window coordinates (drawable pixels on HiDPI differ).
     int scale_in_window(Size picture) const { return place_picture(picture, window_size()).scale; }
 
-    // A new picture size (text and graphics differ) keeps the scale: the window follows.
+    // A new picture size (text and graphics differ) keeps the scale: the window follows,
+    // as far as the desktop holds it (the extended graph screens go up to 1280 x 1024).
     void follow_picture_size(Size picture) {
         if (picture == texture_size_ || texture_size_.width == 0) return;
         if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) {
             return;
         }
-        int scale = scale_in_window(texture_size_);
+        int scale = std::min(scale_in_window(texture_size_), desktop_scale(picture));
         SDL_SetWindowSize(window_, picture.width * scale, picture.height * scale);
     }
 
