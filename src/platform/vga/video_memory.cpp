@@ -115,8 +115,11 @@ void Card::show_geometry(Geometry geometry, bool keep_memory) {
     geometry_ = geometry;
     set_graphics_mode(display_, geometry.width, geometry.height, true);
     if (keep_memory) display_.dac = dac;
-    display_.shown_width = mode_ == Mode::planar_vga ? geometry.height * 4 / 3 : 0;
+    // A monitor shows a plain VGA mode at 4:3; a narrower picture is widened to it.
+    bool narrow = geometry.width * 3 < geometry.height * 4;
+    display_.shown_width = mode_ == Mode::planar_vga && narrow ? geometry.height * 4 / 3 : 0;
     aside_ = std::move(memory);
+    if (!keep_memory) return;  // the mode set cleared the screen as well
     for (uint32_t i = 0; i < aside_.size(); ++i) {
         if (uint8_t* shown = visible_byte(i)) *shown = aside_[i];
     }
