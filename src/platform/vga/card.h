@@ -92,6 +92,7 @@ class Card {
     bool chip_port_in(uint16_t port, uint8_t& value) const;
     bool chip_port_out(uint16_t port, uint8_t value);
     Banks banks() const;
+    bool tseng_keyed() const;
 
     // Video memory (video_memory.cpp).
     uint32_t wrap(uint64_t linear) const;

@@ -169,7 +169,9 @@ bool Card::chip_port_in(uint16_t port, uint8_t& value) const {
     Chip chip = config_.chip;
     if (chip == Chip::ati && port == ATI_PORT + 1) {
         value = writable_bits(RegisterFile::ati, ati_index_) ? ati_[ati_index_] : 0xFF;
-    } else if ((chip == Chip::tseng3000 || chip == Chip::tseng4000) && port == TSENG_SEGMENT) {
+    } else if (chip == Chip::tseng3000 && port == TSENG_SEGMENT) {
+        value = tseng_segment_;
+    } else if (chip == Chip::tseng4000 && port == TSENG_SEGMENT && tseng_keyed()) {
         value = tseng_segment_;
     } else if (chip == Chip::ct && port == CT_INDEX + 1) {
         value = writable_bits(RegisterFile::ct, ct_index_) ? ct_[ct_index_] : 0xFF;
@@ -199,15 +201,16 @@ bool Card::chip_port_out(uint16_t port, uint8_t value) {
             return indexed(OAK_INDEX, oak_index_, RegisterFile::oak);
         case Chip::ct:
             if (port == CT_SETUP) ct_setup_ = value;
-            if (port == CT_ENABLE) ct_enable_ = value;
-            return indexed(CT_INDEX, ct_index_, RegisterFile::ct);
+            if (port == CT_ENABLE && (ct_setup_ & 0x10)) ct_enable_ = value;  // in setup mode
+            return port == CT_SETUP || port == CT_ENABLE ||
+                   indexed(CT_INDEX, ct_index_, RegisterFile::ct);
         case Chip::tseng3000:
             if (port == TSENG_SEGMENT) tseng_segment_ = value & 0x7F;
             return port == TSENG_SEGMENT;
         case Chip::tseng4000:
             if (port == TSENG_KEY_A) tseng_key_3bf_ = value;
             if (port == TSENG_KEY_B) tseng_key_3d8_ = value;
-            if (port == TSENG_SEGMENT) tseng_segment_ = value;
+            if (port == TSENG_SEGMENT && tseng_keyed()) tseng_segment_ = value;
             return port == TSENG_SEGMENT || port == TSENG_KEY_A || port == TSENG_KEY_B;
         case Chip::ahead_a:
             if (port == AHEAD_BANK) ahead_bank_ = value & 0x07;
@@ -215,6 +218,11 @@ bool Card::chip_port_out(uint16_t port, uint8_t value) {
         default:
             return false;
     }
+}
+
+// The ET4000's segment register answers once its key has been written.
+bool Card::tseng_keyed() const {
+    return tseng_key_3bf_ == 0x03 && tseng_key_3d8_ == 0xA0;
 }
 
 // The banks the window at A000h reads and writes, in steps of the granularity.
