@@ -30,7 +30,7 @@ cleanup() {
 trap cleanup EXIT
 
 QUILLET_VIDEO=sdl QUILLET_SCALE=2 QUILLET_WINDOW_POS=0,0,2 QUILLET_SVGA=none \
-    "$WINDOW_TEST_PROGRAM" /S:1 </dev/null >"$workdir/out" 2>&1 &
+    "$WINDOW_TEST_PROGRAM" /S:1 </dev/null >"$workdir/out" 2>"$workdir/err" &
 program=$!
 window=
 for _ in $(seq 100); do
@@ -49,7 +49,7 @@ for _ in $(seq 50); do
 done
 if [ "$(cat "$workdir/out")" != "$(printf '360x480\npress 180 150')" ]; then
     echo "FAILED: the click gave:"
-    cat "$workdir/out"
+    cat "$workdir/out" "$workdir/err"
     exit 1
 fi
 echo "PASSED: a click at the middle of the stretched picture is x 180 of the mode"
