@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "card_fixture.h"
+#include "unit/ui/video/card_fixture.h"
 #include "ui/video/bank_routines.h"
 #include "ui/video/detection_probes.h"
 

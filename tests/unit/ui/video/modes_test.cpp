@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "card_fixture.h"
+#include "unit/ui/video/card_fixture.h"
 #include "ui/video/bank_routines.h"
 #include "ui/video/extended_screen.h"
 #include "ui/video/pixels.h"

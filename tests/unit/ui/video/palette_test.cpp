@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "card_fixture.h"
+#include "unit/ui/video/card_fixture.h"
 
 namespace {
 
