@@ -5,7 +5,7 @@
 #include "calc/display.h"
 #include "calc/formulae.h"
 #include "calc/mode_menu.h"
-#include "physics/physics_menu.h"
+#include "physics/screens/physics_menu.h"
 #include "shell/shell_state.h"
 #include "ui/input.h"
 

@@ -1,4 +1,4 @@
-#include "physics/periodic_chart.h"
+#include "physics/screens/periodic_chart.h"
 
 #include <string_view>
 

@@ -1,11 +1,11 @@
-#include "physics/periodic_browser.h"
+#include "physics/screens/periodic_browser.h"
 
 #include <optional>
 
 #include "physics/chart_cells.h"
 #include "physics/database.h"
-#include "physics/element_views.h"
-#include "physics/periodic_chart.h"
+#include "physics/screens/element_views.h"
+#include "physics/screens/periodic_chart.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
 #include "shell/break_handler.h"

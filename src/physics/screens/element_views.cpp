@@ -1,4 +1,4 @@
-#include "physics/element_views.h"
+#include "physics/screens/element_views.h"
 
 #include <array>
 #include <string>

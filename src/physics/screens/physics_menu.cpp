@@ -1,9 +1,9 @@
-#include "physics/physics_menu.h"
+#include "physics/screens/physics_menu.h"
 
 #include <array>
 
-#include "physics/element_views.h"
-#include "physics/periodic_browser.h"
+#include "physics/screens/element_views.h"
+#include "physics/screens/periodic_browser.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
 #include "shell/break_handler.h"
