@@ -117,17 +117,17 @@ std::string fitted_oxidation_states(std::string states) {
 
 // "Xe 4f14 5d10 6s2" as "[Xe]4f|14|5d|10|6s|2|": the counts are superscripts.
 std::string configuration(const std::string& bodr) {
-    std::istringstream parts(bodr);
-    std::string part, out;
-    while (parts >> part) {
-        const std::size_t orbital = part.find_first_not_of("0123456789");
+    std::istringstream subshells(bodr);
+    std::string subshell, out;
+    while (subshells >> subshell) {
+        const std::size_t orbital = subshell.find_first_not_of("0123456789");
         if (orbital == 0) {
-            out += "[" + part + "]";
+            out += "[" + subshell + "]";
             continue;
         }
-        const std::size_t count = part.find_first_of("0123456789", orbital);
-        out += part.substr(0, count);
-        if (count != std::string::npos) out += "|" + part.substr(count) + "|";
+        const std::size_t count = subshell.find_first_of("0123456789", orbital);
+        out += subshell.substr(0, count);
+        if (count != std::string::npos) out += "|" + subshell.substr(count) + "|";
     }
     return out;
 }
@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
     }
     try {
         const std::string bytes = database(argv[1], argv[2], argv[3]);
-        const std::string temporary = std::string(argv[4]) + ".part";
+        const std::string temporary = std::string(argv[4]) + ".new";
         std::ofstream(temporary, std::ios::binary) << bytes;
         if (std::filesystem::file_size(temporary) != bytes.size())
             throw std::runtime_error("cannot write " + temporary);
