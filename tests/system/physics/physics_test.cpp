@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -232,6 +233,28 @@ TEST(PeriodicDatabaseFileTest, DamagedRecordIsDrawnWithinItsFields) {
     EXPECT_EQ(count_drawn(odd, UNKNOWN), 15);
     EXPECT_EQ(count_drawn(odd, "Unknown"), 2);
     EXPECT_EQ(texts_at(odd, 224, 48), std::vector<std::string>{"0"});  // the atomic number
+}
+
+TEST(PeriodicDatabaseFileTest, GeneratedFileHoldsTheChartsElementsInOrder) {
+    const std::string bytes = product_database();
+    ASSERT_EQ(bytes.size(), 110u * 302);
+    const auto texts = drawn_texts(run_calculator(table('1') + "key Esc\nkey Esc\n"));
+    for (int k = 1; k <= 110; ++k) {
+        const std::string record = bytes.substr((k - 1) * 302, 302);
+        const std::string symbol = record.substr(298, record.find('\0', 298) - 298);
+        float number;
+        std::memcpy(&number, record.data() + 286, sizeof number);
+        EXPECT_EQ(number, float(k)) << k;
+        EXPECT_NE(record[0], '\0') << k;  // a name
+        // The chart keeps the old placeholders from 104 on.
+        if (k > 103) continue;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [&](const auto& drawn) {
+                                    return drawn.text == symbol && drawn.font == 0 &&
+                                           drawn.size == 1;
+                                }))
+            << k << " " << symbol;
+    }
 }
 
 TEST(PhysicsGoldenTest, ChartPopupAndPageMatchTheKeptPictures) {
