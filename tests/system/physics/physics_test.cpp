@@ -74,6 +74,13 @@ TEST(PhysicsMenuTest, OpensOverTheKeypadAndLeavesWithEscOrTheRightButton) {
     }
 }
 
+TEST(PhysicsMenuTest, PhysicsButtonAndCapitalLetterOpenItToo) {
+    for (const char* open : {"click 145 449\n", "key T\n"}) {
+        const auto run = run_calculator(std::string(open) + "key Esc\n");
+        EXPECT_EQ(texts_at(run, 170, 150), std::vector<std::string>{MENU_TITLE}) << open;
+    }
+}
+
 TEST(PhysicsMenuTest, OtherKeysAndClicksChangeNothing) {
     const auto run =
         run_calculator("key t\n" + REST + "snap menu\nkey x\nkey 4\nclick 270 190\n" + REST +
