@@ -7,6 +7,7 @@
 #include "physics/database.h"
 #include "physics/element_texts.h"
 #include "platform/gfx/graphics.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 
 namespace physics {
@@ -59,48 +60,49 @@ const std::array<PageRow, 22> PAGE_ROWS = {{
 }};
 
 struct FixedText {
-    int x, y, font, size, colour;
+    int x, y, font, size;
+    ui::Colour colour;
     std::string_view text;
 };
 
 const FixedText REFERENCE_TABLES[] = {
-    {10, 298, 0, 1, 11, "     DATA CONCERNING THE MORE STABLE ELEMENTARY (SUBATOMIC) PARTICLES"},
-    {10, 308, 0, 1, 1, "                      Neutron    Proton      Electron    Neutrino   Photon"},
-    {10, 318, 0, 1, 1, "Symbol               "},
-    {10, 328, 0, 1, 1, "Rest mass (kg)       "},
-    {10, 338, 0, 1, 1, "Relative atomic mass "},
-    {10, 348, 0, 1, 1, "Charge (C)           "},
-    {10, 358, 0, 1, 1, "Radius (m)           "},
-    {10, 368, 0, 1, 1, "Spin quantum number  "},
-    {10, 378, 0, 1, 1, "Magnetic Moment      "},
-    {194, 316, 2, 4, 2, "   n              p             e (e~)            v             y"},
-    {194, 326, 2, 4, 2, "1.674E-27     1.6726E-27      9.1095E-31          ~0             0"},
-    {194, 336, 2, 4, 2, "1.008665      1.007276        5.4858E4            ~0             0"},
-    {194, 346, 2, 4, 2, "   0          1.6021E-19     -1.6021E-19           0             0"},
-    {194, 356, 2, 4, 2, " 8E-16          8E-16          < 1E-16           ~0             0"},
-    {194, 366, 2, 4, 2, "  1/2            1/2             1/2             1/2            1"},
-    {194, 376, 2, 4, 2, "-1.913\xE6N       2.793\xE6N         1.001\xE6N             0             0"},
-    {10, 398, 2, 3, 11, "Difference in electronegativity :0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.1 1.2 1.3 1.4 1.5 1.6 1.7 1.8 1.9 2.0 2.1 2.2 2.3 2.4 2.5 2.6 2.7 2.8 2.9 3.0 3.1 3.2"},
-    {10, 408, 2, 3, 11, "Percent ionic character  %    :0.5  1   2   4   6   9  12  15  19  22 26  30  34  39 43 47  51  55  59  63 67  70  74 76  79  82  84 86  88  89 91  92"},
+    {10, 298, 0, 1, ui::BLACK, "     DATA CONCERNING THE MORE STABLE ELEMENTARY (SUBATOMIC) PARTICLES"},
+    {10, 308, 0, 1, ui::BLUE, "                      Neutron    Proton      Electron    Neutrino   Photon"},
+    {10, 318, 0, 1, ui::BLUE, "Symbol               "},
+    {10, 328, 0, 1, ui::BLUE, "Rest mass (kg)       "},
+    {10, 338, 0, 1, ui::BLUE, "Relative atomic mass "},
+    {10, 348, 0, 1, ui::BLUE, "Charge (C)           "},
+    {10, 358, 0, 1, ui::BLUE, "Radius (m)           "},
+    {10, 368, 0, 1, ui::BLUE, "Spin quantum number  "},
+    {10, 378, 0, 1, ui::BLUE, "Magnetic Moment      "},
+    {194, 316, 2, 4, ui::GREEN, "   n              p             e (e~)            v             y"},
+    {194, 326, 2, 4, ui::GREEN, "1.674E-27     1.6726E-27      9.1095E-31          ~0             0"},
+    {194, 336, 2, 4, ui::GREEN, "1.008665      1.007276        5.4858E4            ~0             0"},
+    {194, 346, 2, 4, ui::GREEN, "   0          1.6021E-19     -1.6021E-19           0             0"},
+    {194, 356, 2, 4, ui::GREEN, " 8E-16          8E-16          < 1E-16           ~0             0"},
+    {194, 366, 2, 4, ui::GREEN, "  1/2            1/2             1/2             1/2            1"},
+    {194, 376, 2, 4, ui::GREEN, "-1.913\xE6N       2.793\xE6N         1.001\xE6N             0             0"},
+    {10, 398, 2, 3, ui::BLACK, "Difference in electronegativity :0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.1 1.2 1.3 1.4 1.5 1.6 1.7 1.8 1.9 2.0 2.1 2.2 2.3 2.4 2.5 2.6 2.7 2.8 2.9 3.0 3.1 3.2"},
+    {10, 408, 2, 3, ui::BLACK, "Percent ionic character  %    :0.5  1   2   4   6   9  12  15  19  22 26  30  34  39 43 47  51  55  59  63 67  70  74 76  79  82  84 86  88  89 91  92"},
 };
 // clang-format on
 
 void draw_elementary_view(const ElementRecord& r) {
-    setcolor(15);
+    setcolor(ui::WHITE);
     settextstyle(gfx::SCRIPT_FONT, gfx::HORIZ_DIR, 2);
     settextjustify(gfx::CENTER_TEXT, gfx::CENTER_TEXT);
     outtextxy(320, 240, r.name);
     settextstyle(gfx::SCRIPT_FONT, gfx::HORIZ_DIR, 4);
-    setcolor(14);
+    setcolor(ui::YELLOW);
     outtextxy(225, 145, number_text(r.atomic_number, ATOMIC_NUMBER_DIGITS));
-    setcolor(5);
+    setcolor(ui::MAGENTA);
     outtextxy(380, 145, number_text(r.electronegativity));
-    setcolor(12);
+    setcolor(ui::LIGHT_RED);
     outtextxy(310, 335, number_text(r.relative_atomic_mass));
     settextstyle(gfx::SCRIPT_FONT, gfx::VERT_DIR, 4);
-    setcolor(1);
+    setcolor(ui::BLUE);
     outtextxy(225, 240, number_text(r.atomic_radius));
-    setcolor(11);
+    setcolor(ui::BLACK);
     outtextxy(415, 240, number_text(r.ionization_energy));
 }
 
@@ -130,7 +132,7 @@ void draw_configuration(std::string_view text, int y) {
 void draw_labels(bool two_lines) {
     settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
     settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
-    setcolor(1);
+    setcolor(ui::BLUE);
     outtextxy(LABEL_X, slot_y(0), "Description              :");
     const int first = two_lines ? 2 : 1;
     for (std::size_t i = 0; i < PAGE_ROWS.size(); ++i)
@@ -140,7 +142,7 @@ void draw_labels(bool two_lines) {
 void draw_values(const ElementRecord& r, const std::pair<std::string, std::string>& lines) {
     settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 4);
     settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
-    setcolor(4);
+    setcolor(ui::RED);
     outtextxy(VALUE_X, slot_y(0) - 2, lines.first);
     const bool two_lines = !lines.second.empty();
     if (two_lines) outtextxy(VALUE_X, slot_y(1) - 2, lines.second);
@@ -165,7 +167,7 @@ void draw_reference_tables() {
 
 void draw_advanced_view(const ElementRecord& r) {
     const auto lines = description_lines(r.description);
-    setcolor(11);
+    setcolor(ui::BLACK);
     settextstyle(gfx::SCRIPT_FONT, gfx::HORIZ_DIR, 2);
     settextjustify(gfx::CENTER_TEXT, gfx::TOP_TEXT);
     outtextxy(320, 5, r.name);

@@ -8,7 +8,9 @@
 #include "physics/screens/periodic_chart.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
-#include "shell/break_handler.h"
+#include "platform/machine/key_words.h"
+#include "ui/break_handler.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/saved_area.h"
 #include "ui/widgets.h"
@@ -21,8 +23,6 @@ int16_t popup_out_of_memory = 0;
 namespace {
 
 constexpr int POPUP_LEFT = 200, POPUP_TOP = 120, POPUP_RIGHT = 440, POPUP_BOTTOM = 360;
-constexpr uint16_t KEY_ENTER = 0x1C0D;
-constexpr uint16_t KEY_ESC = 0x011B;
 
 std::optional<ui::SavedArea> popup_area;
 
@@ -34,7 +34,7 @@ void discard_popup() {
 
 void clear_page() {
     ui::mouse.hide();
-    gfx::setfillstyle(gfx::SOLID_FILL, 7);
+    gfx::setfillstyle(gfx::SOLID_FILL, ui::SILVER);
     gfx::bar(1, 1, 638, 478);
     ui::mouse.show();
 }
@@ -44,8 +44,8 @@ int16_t typed_number() {
     TypedNumber typed;
     for (;;) {
         const uint16_t word = ui::read_key();
-        if (word == KEY_ESC) return PICK_CANCEL;
-        if (word == KEY_ENTER) return typed.value();
+        if (word == pc::KEY_ESC) return PICK_CANCEL;
+        if (word == pc::KEY_ENTER) return typed.value();
         if (!typed.add(char(word & 0xFF))) ui::error_beep();
     }
 }
@@ -66,8 +66,8 @@ void element_popup(bool open) {
             return;
         }
         ui::mouse.hide();
-        gfx::setfillstyle(gfx::SOLID_FILL, 2);
-        gfx::setcolor(14);
+        gfx::setfillstyle(gfx::SOLID_FILL, ui::GREEN);
+        gfx::setcolor(ui::YELLOW);
         gfx::bar3d(POPUP_LEFT + 1, POPUP_TOP + 1, POPUP_RIGHT - 1, POPUP_BOTTOM - 1, 0, 0);
         element_popup_open = 1;
     } else {
@@ -82,7 +82,7 @@ void element_popup(bool open) {
 
 int16_t pick_element() {
     for (;;) {
-        if (shell::break_pending) shell::break_poll();
+        if (ui::break_pending) ui::break_poll();
         if (ui::mouse.presses(1)) {
             ui::wait_for_release(1);
             return PICK_CANCEL;

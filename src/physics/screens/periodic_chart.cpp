@@ -4,6 +4,7 @@
 
 #include "physics/chart_cells.h"
 #include "platform/gfx/graphics.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 
 namespace physics {
@@ -15,7 +16,8 @@ using gfx::outtextxy;
 using gfx::setcolor;
 
 struct Text {
-    int x, y, colour;
+    int x, y;
+    ui::Colour colour;
     std::string_view text;
 };
 
@@ -38,32 +40,33 @@ constexpr Line GRID_LINES[] = {
 };
 
 constexpr Text CENTRED_LABELS[] = {
-    {8, 40, 11, "1"},    {8, 90, 11, "2"},     {8, 140, 11, "3"},   {8, 190, 11, "4"},
-    {8, 240, 11, "5"},   {8, 290, 11, "6"},    {8, 340, 11, "7"},   {32, 8, 11, "I"},
-    {66, 57, 11, "II"},  {440, 57, 11, "III"}, {474, 57, 11, "IV"}, {508, 57, 11, "V"},
-    {542, 57, 11, "VI"}, {576, 57, 11, "VII"}, {610, 8, 11, "O"},
+    {8, 40, ui::BLACK, "1"},     {8, 90, ui::BLACK, "2"},     {8, 140, ui::BLACK, "3"},
+    {8, 190, ui::BLACK, "4"},    {8, 240, ui::BLACK, "5"},    {8, 290, ui::BLACK, "6"},
+    {8, 340, ui::BLACK, "7"},    {32, 8, ui::BLACK, "I"},     {66, 57, ui::BLACK, "II"},
+    {440, 57, ui::BLACK, "III"}, {474, 57, ui::BLACK, "IV"},  {508, 57, ui::BLACK, "V"},
+    {542, 57, ui::BLACK, "VI"},  {576, 57, ui::BLACK, "VII"}, {610, 8, ui::BLACK, "O"},
 };
 
 // The sample cell of the key box, hydrogen's numbers.
 constexpr Text KEY_SAMPLE[] = {
-    {252, 78, 15, "H"}, {212, 42, 14, "1"},  {278, 42, 5, "2.1"},
-    {220, 78, 9, "37"}, {252, 110, 12, "1"},
+    {252, 78, ui::WHITE, "H"},       {212, 42, ui::YELLOW, "1"},     {278, 42, ui::MAGENTA, "2.1"},
+    {220, 78, ui::LIGHT_BLUE, "37"}, {252, 110, ui::LIGHT_RED, "1"},
 };
 
 constexpr Text KEY_CAPTIONS_RIGHT[] = {
-    {200, 42, 14, "Atomic Number \xC4\xC4\xC4>"},
-    {200, 78, 9, "Atomic Radius \xC4\xC4\xC4>"},
-    {310, 138, 12, "Relative Atomic Mass"},
+    {200, 42, ui::YELLOW, "Atomic Number \xC4\xC4\xC4>"},
+    {200, 78, ui::LIGHT_BLUE, "Atomic Radius \xC4\xC4\xC4>"},
+    {310, 138, ui::LIGHT_RED, "Relative Atomic Mass"},
 };
 
 constexpr Text KEY_CAPTIONS_LEFT[] = {
-    {305, 42, 5, "<\xC4\xC4\xC4 Electro Negativity"},
-    {305, 85, 11, "<\xC4\xC4\xC4 1st Ionization-"},
-    {305, 95, 11, "     energy"},
-    {432, 325, 11, "Black  \xC4\xC4\xC4> SOLID"},
-    {432, 335, 14, "Yellow \xC4\xC4\xC4> GAS"},
-    {432, 345, 9, "Blue   \xC4\xC4\xC4> LIQUID"},
-    {432, 355, 15, "White  \xC4\xC4\xC4> SYNTHETICALLY PREPARED"},
+    {305, 42, ui::MAGENTA, "<\xC4\xC4\xC4 Electro Negativity"},
+    {305, 85, ui::BLACK, "<\xC4\xC4\xC4 1st Ionization-"},
+    {305, 95, ui::BLACK, "     energy"},
+    {432, 325, ui::BLACK, "Black  \xC4\xC4\xC4> SOLID"},
+    {432, 335, ui::YELLOW, "Yellow \xC4\xC4\xC4> GAS"},
+    {432, 345, ui::LIGHT_BLUE, "Blue   \xC4\xC4\xC4> LIQUID"},
+    {432, 355, ui::WHITE, "White  \xC4\xC4\xC4> SYNTHETICALLY PREPARED"},
 };
 
 template <std::size_t N>
@@ -75,11 +78,11 @@ void draw_texts(const Text (&texts)[N]) {
 }
 
 void draw_table_body() {
-    gfx::setfillstyle(gfx::SOLID_FILL, 1);
+    gfx::setfillstyle(gfx::SOLID_FILL, ui::BLUE);
     gfx::bar(1, 1, 638, 478);
     gfx::setlinestyle(gfx::SOLID_LINE, 0, gfx::NORM_WIDTH);
-    setcolor(15);
-    gfx::setfillstyle(gfx::SOLID_FILL, 12);
+    setcolor(ui::WHITE);
+    gfx::setfillstyle(gfx::SOLID_FILL, ui::LIGHT_RED);
     gfx::fillpoly(std::size(OUTLINE) / 2, OUTLINE);
     gfx::setlinestyle(gfx::SOLID_LINE, 0, gfx::THICK_WIDTH);
     gfx::drawpoly(std::size(STAIRCASE) / 2, STAIRCASE);
@@ -87,7 +90,7 @@ void draw_table_body() {
 }
 
 void draw_grid() {
-    setcolor(15);
+    setcolor(ui::WHITE);
     for (int x = 117; x <= 423; x += 34) line(x, 165, x, 365);
     for (int x = 457; x <= 593; x += 34) line(x, 65, x, 315);
     for (const Line& l : GRID_LINES) line(l.x1, l.y1, l.x2, l.y2);
@@ -100,7 +103,7 @@ void draw_lower_rows() {
 }
 
 void draw_key_box() {
-    setcolor(11);
+    setcolor(ui::BLACK);
     gfx::rectangle(203, 30, 303, 130);
     gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
     gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
@@ -110,7 +113,7 @@ void draw_key_box() {
     gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 2);
     draw_texts(KEY_SAMPLE);
     gfx::settextstyle(gfx::DEFAULT_FONT, gfx::VERT_DIR, 2);
-    setcolor(11);
+    setcolor(ui::BLACK);
     outtextxy(290, 85, "1310");
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../dos/sandbox.h"
+#include "unit/platform/dos/sandbox.h"
 
 namespace physics {
 namespace {
