@@ -1,4 +1,4 @@
-// The registers each chip's bank select writes, as the program issues them on the
+// The registers each chip's bank select writes, as the program writes them on the
 // real adapters; interrupts stay off while a sequence runs.
 #include "ui/video/bank_routines.h"
 
