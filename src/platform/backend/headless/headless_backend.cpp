@@ -91,7 +91,7 @@ class HeadlessBackend : public Backend {
                 snapshot(m, snap->name);
                 continue;
             }
-            perform(m, step);
+            perform(step);
             return;
         }
     }
@@ -140,7 +140,7 @@ class HeadlessBackend : public Backend {
         if (!write_snapshot(m, snapshot_directory_, name, error)) fail_configuration(error);
     }
 
-    void perform(Machine& m, const ScriptStep& step) {
+    void perform(const ScriptStep& step) {
         if (auto* key = std::get_if<KeyStep>(&step)) {
             post_key(key->stroke);
         } else if (auto* move = std::get_if<MoveStep>(&step)) {
