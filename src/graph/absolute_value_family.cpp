@@ -70,10 +70,10 @@ void solve_for_x(FamilyRun& run) {
 std::string intercepts(const Coefficients& k) {
     const std::string title = "X-Intercept                    :";
     if (k.a == 0) return title + "Undefined";
-    const long double half_width = -k.c / k.a;
     if (k.c == 0) return title + format("%Lg", k.b);
+    const long double half_width = -k.c / k.a;
     if (half_width < 0) return title + "Undefined";
-    return title + format("%Lg  AND  %Lg", k.b + k.c / k.a, k.b - k.c / k.a);
+    return title + format("%Lg  AND  %Lg", k.b - half_width, k.b + half_width);
 }
 
 void important_numbers(FamilyRun& run) {

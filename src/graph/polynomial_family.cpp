@@ -58,12 +58,9 @@ float sample(const FamilyRun& run, long double x) {
 }
 
 void value_at(FamilyRun& run) {
-    for (;;) {
-        const std::optional<long double> x = ask_value(run.ui, run.settings, DialogKey::x_value);
-        if (!x) return;
-        const long double y = evaluate(poly(run), *x);
-        if (!run.ui.message("... " + last_terms(run) + format("  ---> y = %Lg", y))) return;
-    }
+    answer_values(run, DialogKey::x_value, [&](long double x) {
+        return Answer{"... " + last_terms(run) + format("  ---> y = %Lg", evaluate(poly(run), x))};
+    });
 }
 
 // The discriminant with the 64-bit power.

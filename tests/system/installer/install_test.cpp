@@ -81,7 +81,9 @@ class Install : public testing::Test {
     }
 
     fs::path drives_;
-    uint64_t floppy_bytes = 64 << 20;
+    // Room for two copies of the sanitizer build's programs, which a second
+    // install replaces one by one.
+    uint64_t floppy_bytes = uint64_t(256) << 20;
     std::string missing_product_file;
     std::string extra_file;
 };
