@@ -21,11 +21,12 @@ PixelMap::PixelMap(const World& w, const Settings& s)
     : samples_per_column_(s.x_samples / w.width),
       samples_per_row_(s.y_samples / w.height),
       top_(double(s.y_factor) * w.ymax),
-      // Rows by the y samples per row, so that screens other than 4:3 keep the curve
-      // on its axes.
-      y_scale_((s.y_samples / (w.ycount() * s.y_factor)) / samples_per_row_),
+      // Pixels per unit: the samples per unit over the samples per row (or column),
+      // reduced so that whole units land on whole pixels. By rows, not columns, so
+      // that screens other than 4:3 keep the curve on its axes.
+      y_scale_(double(w.height) / (w.ycount() * s.y_factor)),
       right_(double(s.x_factor) * w.xmax),
-      x_scale_((s.x_samples / (w.xcount() * s.x_factor)) / samples_per_column_),
+      x_scale_(double(w.width) / (w.xcount() * s.x_factor)),
       width_(w.width),
       height_(w.height) {}
 
