@@ -82,5 +82,38 @@ TEST(ExtendedGraphTest, EveryWidthDrawsItsGraphAndComesBackToTheCalculator) {
     }
 }
 
+// A first-generation Cirrus has no mode of its own: the graphs stay on the
+// calculator's screen, with its frame, labels, names and readout.
+TEST(ExtendedGraphTest, AChipWithoutAModeLeavesTheGraphsOnTheCalculatorsScreen) {
+    const auto run = run_extended("/S:1", "cirrus1", OVERLAY_AND_INVERSES + "key Esc\n" + LEAVE);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    for (const std::string& mode : run.trace_starting("mode graphics"))
+        EXPECT_EQ(mode, "mode graphics 640x480");
+    EXPECT_TRUE(drew(run, "X'"));
+    EXPECT_TRUE(drew(run, "-16"));  // the x range of the 640-wide screen
+    EXPECT_TRUE(drew(run, "HIGH"));
+    EXPECT_TRUE(drew(run, "F'(x)"));
+}
+
+// Without a mouse a key ends the display; Print Graph saves the picture the display
+// showed, pointer-less in both, and the calculator comes back after each.
+TEST(ExtendedGraphTest, WithoutAMouseAKeyEndsTheDisplayAndPrintSavesWhatItShowed) {
+    const std::string script = "key space\n" + choose(5, {"1", "0", "-4"}) + set_up(2, 1, 1) +
+                               item(1) + "snap shown\nkey space\nsnap back\n" + item(8) +
+                               "snap message\nkey space\n" + LEAVE;
+    const auto run = run_extended("/S:2", "vesa", script, "mouse=none");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(run.trace_starting("pointer 2").empty());  // no cross-hair
+    EXPECT_EQ(messages(run), std::vector<std::string>{"Graph Saved As graph-001.png"});
+    const pc::RgbImage shown = run.image("shown");
+    EXPECT_EQ(shown.width, 1024);
+    EXPECT_EQ(shown.height, 768);
+    const auto printed = pc::decode_png(run.file("graph-001.png"));
+    ASSERT_TRUE(printed.has_value());
+    EXPECT_TRUE(*printed == shown);
+    EXPECT_TRUE(calculator_colours(run.image("back")));
+    EXPECT_TRUE(calculator_colours(run.image("message")));
+}
+
 }  // namespace
 }  // namespace graph_test
