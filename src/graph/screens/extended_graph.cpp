@@ -61,6 +61,8 @@ bool extended_screen_in_use() {
 
 void draw_extended_axes(const World& w, const Settings& s) {
     ui::mouse.hide();
+    // The mode set loads the BIOS's default DAC over the palette loaded at entry: its
+    // first sixteen colours are the 16-colour screen's, so the functions keep theirs.
     ui::video::open_extended_screen(services::extended_graph_width);
     mouse_usable = reset_mouse();
     PlotterExtended plotter;
