@@ -35,18 +35,19 @@ bool run_file(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int runs = 0;
+    // Listed first, as absolute paths: a target may change the current directory.
+    std::vector<std::filesystem::path> files;
     for (int i = 1; i < argc; ++i) {
-        const std::vector<std::filesystem::path> files = inputs_of(argv[i]);
-        if (files.empty()) {
+        const std::vector<std::filesystem::path> found =
+            inputs_of(std::filesystem::absolute(argv[i]));
+        if (found.empty()) {
             std::fprintf(stderr, "no inputs in %s\n", argv[i]);
             return 1;
         }
-        for (const auto& file : files) {
-            if (!run_file(file)) return 1;
-            ++runs;
-        }
+        files.insert(files.end(), found.begin(), found.end());
     }
-    std::printf("%d inputs run\n", runs);
-    return runs > 0 ? 0 : 1;
+    for (const auto& file : files)
+        if (!run_file(file)) return 1;
+    std::printf("%zu inputs run\n", files.size());
+    return files.empty() ? 1 : 0;
 }
