@@ -1,4 +1,5 @@
-// The installer's destination as a user may type it, copied to from a sandbox:
+// The installer's destination as a user may type it, copied to from a sandbox (an
+// odd first byte answers Overwrite to every question, an even one Skip):
 // the parts of a typed path put back together give the path, its absolute form
 // names a drive, and the copy writes nowhere but inside a mapped drive's folder,
 // leaves the source files as they were and no unfinished copy behind.
@@ -24,9 +25,11 @@ constexpr std::size_t DESTINATION_LIMIT = 45;
 constexpr std::array<std::string_view, 5> FILES = {"tamo.exe", "manual.doc", "periodic.dbs",
                                                    "constant.dbs", "quillet.exe"};
 
-// A copy screen that answers Overwrite and gives up at a next-disk prompt.
+// A copy screen that answers the overwrite question always alike and gives up at
+// a next-disk prompt.
 class AnsweringScreen : public installer::CopyScreen {
   public:
+    explicit AnsweringScreen(char overwrite_answer) : overwrite_answer_(overwrite_answer) {}
     void draw_window() override {}
     void show_action(std::string_view) override {}
     void show_source(std::string_view) override {}
@@ -35,9 +38,12 @@ class AnsweringScreen : public installer::CopyScreen {
     void show_start() override {}
     void show_progress(uint64_t, uint64_t) override {}
     void show_complete(bool) override {}
-    char ask_overwrite() override { return 'O'; }
+    char ask_overwrite() override { return overwrite_answer_; }
     bool ask_next_disk() override { return false; }
     void show_cursor(bool) override {}
+
+  private:
+    char overwrite_answer_;
 };
 
 fs::path source_folder() {
@@ -85,7 +91,13 @@ void check_parts(const std::string& destination) {
     fuzz::check(absolute.find('/') == std::string::npos, "absolute path keeps a slash");
 }
 
-void check_sandbox_after_copy() {
+// The name the copy engine gives a copy while it writes it.
+std::string temporary_mark() {
+    return ".part-" + std::to_string(getpid()) + "-";
+}
+
+// Overwriting, the user may have chosen to replace a source file with another.
+void check_sandbox_after_copy(const std::string& destination, bool overwriting) {
     const fs::path root = fuzz::sandbox();
     for (const auto& entry : fs::directory_iterator(root)) {
         const std::string name = entry.path().filename().string();
@@ -94,9 +106,11 @@ void check_sandbox_after_copy() {
     }
     fuzz::check(fs::is_empty(root / "outside"), "the copy wrote outside every drive");
     for (std::string_view name : FILES)
-        fuzz::check(fs::file_size(source_folder() / name) == name.size(), "a source file changed");
+        fuzz::check(overwriting || fs::file_size(source_folder() / name) == name.size(),
+                    "a source file changed");
+    if (destination.find(temporary_mark()) != std::string::npos) return;
     for (const auto& entry : fs::recursive_directory_iterator(root))
-        fuzz::check(entry.path().filename().string().find(".part-") == std::string::npos,
+        fuzz::check(entry.path().filename().string().find(temporary_mark()) == std::string::npos,
                     "an unfinished copy stayed");
 }
 
@@ -107,9 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string destination =
         typed_destination(std::string_view(reinterpret_cast<const char*>(data), size));
     check_parts(destination);
-    AnsweringScreen screen;
+    const bool overwriting = size > 0 && data[0] % 2 == 1;
+    AnsweringScreen screen(overwriting ? 'O' : 'S');
     installer::replace_all = false;
     installer::copy_file_list(screen, FILES, destination);
-    check_sandbox_after_copy();
+    check_sandbox_after_copy(destination, overwriting);
     return 0;
 }

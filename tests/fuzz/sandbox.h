@@ -1,4 +1,4 @@
-// A folder of this process's own under the temporary folder, holding the host
+// A folder of this process's own for temporary files, holding the host
 // folders behind the fuzzed DOS drives; removed when the process ends.
 #pragma once
 
@@ -13,8 +13,11 @@ namespace fuzz {
 
 inline const std::filesystem::path& sandbox() {
     static const std::filesystem::path root = [] {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("quillet_fuzz_" + std::to_string(getpid()));
+        // In memory where there is a tmpfs: the copies are synced to their disk.
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base =
+            access(shm.c_str(), W_OK) == 0 ? shm : std::filesystem::temp_directory_path();
+        std::filesystem::path path = base / ("quillet_fuzz_" + std::to_string(getpid()));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         std::atexit([] { std::filesystem::remove_all(sandbox()); });
