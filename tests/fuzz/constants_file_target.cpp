@@ -1,7 +1,5 @@
 // Constant.Dbs: any file reads as the listing that 62 reads of a DOS text-mode
 // stream with a 58-byte line buffer give, modelled here a character at a time.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "calc/constants.h"
 #include "fuzz_check.h"
+#include "sandbox.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ calc::ConstantsListing modelled_listing(std::string_view raw) {
 }
 
 const std::string& listing_path() {
-    static const std::string path = "/tmp/quillet_fuzz_constants_" + std::to_string(getpid());
+    static const std::string path = (fuzz::sandbox() / "Constant.Dbs").string();
     return path;
 }
 

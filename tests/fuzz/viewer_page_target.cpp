@@ -2,8 +2,6 @@
 // line feeds, and after every page command the view, the rows drawn and the status
 // numbers agree with it too. The last byte says how many bytes before it are
 // commands; the rest is the document.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "sandbox.h"
 #include "viewer/document.h"
 #include "viewer/page.h"
 #include "viewer/status_text.h"
@@ -37,7 +36,7 @@ struct Lines {
 };
 
 const std::string& document_path() {
-    static const std::string path = "/tmp/quillet_fuzz_document_" + std::to_string(getpid());
+    static const std::string path = (fuzz::sandbox() / "Manual.Doc").string();
     return path;
 }
 
