@@ -51,25 +51,21 @@ fs::path source_folder() {
 }
 
 // Drive C: holds the source folder and an empty folder, D: is empty, E: is a
-// small disk, and "outside" is on no drive.
+// small disk, and "outside" is on no drive. Each run starts from the same state.
 void prepare_sandbox() {
-    static const bool mapped = [] {
-        const fs::path root = fuzz::sandbox();
-        for (std::string_view name : FILES)
-            fuzz::write_file(source_folder() / name, std::string(name));
+    const fs::path root = fuzz::sandbox();
+    static const bool mapped = [&] {
         pc::set_drive_table({{'C', (root / "c").string(), std::nullopt},
                              {'D', (root / "d").string(), std::nullopt},
                              {'E', (root / "e").string(), 20}});
         return true;
     }();
     (void)mapped;
-    const fs::path root = fuzz::sandbox();
-    for (const auto& entry : fs::directory_iterator(root / "c"))
-        if (entry.path() != source_folder()) fs::remove_all(entry.path());
-    for (const char* name : {"d", "e", "outside"}) {
+    for (const char* name : {"c", "d", "e", "outside"}) {
         fs::remove_all(root / name);
         fs::create_directories(root / name);
     }
+    for (std::string_view name : FILES) fuzz::write_file(source_folder() / name, std::string(name));
     fs::create_directories(root / "c/Old");
     if (chdir(source_folder().c_str()) != 0) fuzz::fail("cannot enter the sandbox");
 }
