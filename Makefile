@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build build-asan build-fuzz fuzz bench deps format clean
+.PHONY: run test build build-asan build-fuzz fuzz bench deps format clean package
 
 run: deps build
 	./build/dist/quillet
@@ -29,6 +29,9 @@ build-fuzz:
 
 fuzz: deps build-fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
+
+package: deps build
+	cd build && cpack -G DEB -B package
 
 bench: deps build
 	scripts/bench

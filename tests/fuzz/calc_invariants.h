@@ -16,9 +16,11 @@ inline void check_calculator_state() {
     fuzz::check(!s.display.empty(), "display left empty");
     fuzz::check(fits(s.memory_m.text), "memory M too long");
     for (const auto& memory : s.memories) fuzz::check(fits(memory.text), "memory text too long");
-    fuzz::check(s.level_start == (s.pending_operator == calc::NONE), "level start disagrees");
+    fuzz::check(s.level_start == (s.pending_operator == calc::Operator::none),
+                "level start disagrees");
     fuzz::check(s.number_base >= calc::BIN && s.number_base <= calc::HEX, "number base");
-    fuzz::check(s.angle_mode >= calc::DEG && s.angle_mode <= calc::GRAD, "angle mode");
+    fuzz::check(s.angle_mode >= calc::AngleUnit::deg && s.angle_mode <= calc::AngleUnit::grad,
+                "angle mode");
     fuzz::check(s.display_format == calc::NO_FORMAT, "display format");
     fuzz::check(s.levels[s.level].held == calc::Tight::none, "held outside its parenthesis");
 }

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             prompt_answers.push_back(byte == 255 ? -1 : byte - calc::KEY_COUNT);
             continue;
         }
-        calc::dispatch_key(byte);
+        calc::dispatch_key(calc::key_at(byte));
         check_calculator_state();
     }
     return 0;

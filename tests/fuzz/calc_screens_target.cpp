@@ -14,16 +14,16 @@
 #include <memory>
 #include <string>
 
-#include "../unit/platform/test_machine.h"
-#include "calc/calculator.h"
+#include "../unit/platform/machine/test_machine.h"
 #include "calc/keypad.h"
+#include "calc/screens/calculator.h"
 #include "calc/state.h"
 #include "calc_invariants.h"
 #include "fuzz_check.h"
 #include "platform/dos/paths.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/keys.h"
-#include "shell/shell_state.h"
+#include "services/program_state.h"
 #include "ui/input.h"
 
 namespace {
@@ -110,7 +110,7 @@ void queue_events(FuzzBackend& backend, const uint8_t* data, std::size_t size) {
 void start_machine() {
     static const bool ready = [] {
         testing_support::fresh_machine();
-        shell::program_directory = *pc::dos_path_from_host(QUILLET_DATA_DIR);
+        services::program_directory = *pc::dos_path_from_host(QUILLET_DATA_DIR);
         return true;
     }();
     (void)ready;
