@@ -15,6 +15,7 @@
 #include "installer/copy_engine.h"
 #include "installer/dos_names.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/paths.h"
 #include "sandbox.h"
 
 namespace {
@@ -104,7 +105,8 @@ void check_sandbox_after_copy(const std::string& destination, bool overwriting) 
     for (std::string_view name : FILES)
         fuzz::check(overwriting || fs::file_size(source_folder() / name) == name.size(),
                     "a source file changed");
-    if (destination.find(temporary_mark()) != std::string::npos) return;
+    // New names are lower case: a typed name may read like a copy being written.
+    if (pc::dos_lower(destination).find(temporary_mark()) != std::string::npos) return;
     for (const auto& entry : fs::recursive_directory_iterator(root))
         fuzz::check(entry.path().filename().string().find(temporary_mark()) == std::string::npos,
                     "an unfinished copy stayed");
