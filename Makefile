@@ -1,12 +1,15 @@
 # The two commands of the README: make run, make test.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-asan bench deps format clean package
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test build build-asan build-fuzz fuzz bench deps format clean package
 
 run: deps build
 	./build/dist/quillet
 
-test: deps build-asan
+# CI also compiles the clang fuzz build; only the asan build runs the suite.
+test: deps build-asan build-fuzz
 	ctest --preset asan -j $(JOBS)
 
 deps:
@@ -20,6 +23,13 @@ build-asan:
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 
+build-fuzz:
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: deps build-fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
+
 package: deps build
 	cd build && cpack -G DEB -B package
 
@@ -30,4 +40,4 @@ format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

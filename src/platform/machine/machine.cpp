@@ -116,8 +116,24 @@ void start_program(const std::string& name, int, char**) {
     }
 }
 
+std::string printable_line(std::string_view text) {
+    std::string line;
+    for (const char c : text) {
+        const auto byte = uint8_t(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            line += c;
+            continue;
+        }
+        constexpr std::string_view HEX = "0123456789ABCDEF";
+        line += "\\x";
+        line += HEX[byte >> 4];
+        line += HEX[byte & 0xF];
+    }
+    return line;
+}
+
 void fail_configuration(const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fprintf(stderr, "%s\n", printable_line(message).c_str());
     end_process(125);
 }
 

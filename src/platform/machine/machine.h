@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/vga/chip.h"
@@ -183,7 +184,9 @@ Backend& backend();
 void start_program(const std::string& name, int argc, char** argv);
 
 // A malformed QUILLET_* value or test script: one line on standard error, exit code 125.
+// The value is quoted as given, so its control characters are written as \xNN.
 [[noreturn]] void fail_configuration(const std::string& message);
+std::string printable_line(std::string_view text);
 
 // The display adapter the probes find: the override, else a VGA wherever the backend
 // can show graphics and none on a terminal.

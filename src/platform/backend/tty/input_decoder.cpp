@@ -1,5 +1,6 @@
 #include "platform/backend/tty/input_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -18,6 +19,7 @@ struct Press {
     uint8_t flags = 0;
 };
 
+constexpr int TEXT_COLUMNS = 80, TEXT_ROWS = 25;
 constexpr uint8_t SCAN_ESC = 0x01, SCAN_BACKSPACE = 0x0E, SCAN_TAB = 0x0F, SCAN_ENTER = 0x1C;
 
 KeyStroke stroke_of(const Press& press) {
@@ -157,8 +159,9 @@ void add_mouse_report(const std::vector<int>& parameters, bool pressed,
     int code = parameters[0];
     InputEvent move;
     move.kind = InputEvent::Kind::mouse_move;
-    move.x = (parameters[1] - 1) * 8;
-    move.y = (parameters[2] - 1) * 8;
+    // A terminal larger than 80 x 25 reports cells past the driver's screen.
+    move.x = std::clamp(parameters[1], 1, TEXT_COLUMNS) * 8 - 8;
+    move.y = std::clamp(parameters[2], 1, TEXT_ROWS) * 8 - 8;
     out.push_back(move);
     bool motion = code & 32, wheel = code & 64;
     int button = code & 3;
