@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL2/SDL.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -105,13 +106,14 @@ class SdlBackend final : public Backend {
             return;
         }
         present(machine);
-        if (!window_) {
-            SDL_Delay(Uint32(std::max(timeout_ms, 0)));
+        if (!window_) {  // no screen at all: only the clock goes on
+            poll(nullptr, 0, timeout_ms);
             return;
         }
         if (frame_due(machine)) {
-            int until_frame = int(last_present_ + FRAME_MS - SDL_GetTicks64());
-            timeout_ms = std::clamp(until_frame, 1, std::max(timeout_ms, 1));
+            int until_frame = std::max(int(last_present_ + FRAME_MS - SDL_GetTicks64()), 1);
+            timeout_ms =
+                timeout_ms < 0 ? until_frame : std::clamp(until_frame, 1, std::max(timeout_ms, 1));
         }
         if (events_.wait(timeout_ms)) {
             SDL_Event event;
