@@ -37,7 +37,8 @@ std::size_t read_at(int fd, char* buffer, std::size_t bytes, uint64_t offset) {
 struct Slot {
     std::unique_ptr<char[]> data;
     std::size_t bytes = 0;
-    std::atomic<bool> full{false};
+    // 1 while the block waits to be taken; an int, which waits on the futex itself.
+    std::atomic<int> full{0};
 };
 
 class ReadAhead {
@@ -71,11 +72,11 @@ class ReadAhead {
     bool deliver(const TakeBlock& take) {
         for (uint64_t block = 0;; ++block) {
             Slot& slot = slots_[block % SLOTS];
-            slot.full.wait(false, std::memory_order_acquire);
+            slot.full.wait(0, std::memory_order_acquire);
             const std::size_t bytes = slot.bytes;
             if (bytes > 0 && !take(slot.data.get(), bytes)) return false;
             if (bytes < READ_BLOCK_BYTES || (block + 1) * READ_BLOCK_BYTES >= size_) return true;
-            slot.full.store(false, std::memory_order_release);
+            slot.full.store(0, std::memory_order_release);
             slot.full.notify_one();
         }
     }
@@ -97,14 +98,14 @@ class ReadAhead {
     void read_from(int reader) {
         for (uint64_t block = uint64_t(reader);; block += READERS) {
             Slot& slot = slots_[block % SLOTS];
-            slot.full.wait(true, std::memory_order_acquire);
+            slot.full.wait(1, std::memory_order_acquire);
             if (stopping_.load(std::memory_order_acquire)) return;
             const uint64_t offset = block * READ_BLOCK_BYTES;
             const std::size_t wanted =
                 offset < size_ ? std::size_t(std::min<uint64_t>(READ_BLOCK_BYTES, size_ - offset))
                                : 0;
             slot.bytes = wanted > 0 ? read_at(fd_, slot.data.get(), wanted, offset) : 0;
-            slot.full.store(true, std::memory_order_release);
+            slot.full.store(1, std::memory_order_release);
             slot.full.notify_one();
             if (slot.bytes < READ_BLOCK_BYTES) return;
         }
@@ -114,7 +115,7 @@ class ReadAhead {
     void finish() {
         stopping_.store(true, std::memory_order_release);
         for (Slot& slot : slots_) {
-            slot.full.store(false, std::memory_order_release);
+            slot.full.store(0, std::memory_order_release);
             slot.full.notify_all();
         }
         for (std::thread& reader : readers_) reader.join();

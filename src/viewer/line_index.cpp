@@ -1,5 +1,6 @@
 #include "viewer/line_index.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -43,6 +44,30 @@ int bits_set(uint64_t x) {
     return int((x * 0x0101010101010101) >> 56);
 }
 
+// Writes the starts after the line feeds of `groups` 64-byte groups as distances from
+// the table's base, where the table has room for 64 entries a group; returns the
+// entries written. Four are written whatever the count (the room is there): most
+// groups hold fewer, and no branch depends on how many.
+template <bool AVX2>
+[[gnu::always_inline]] inline uint64_t write_groups(const char* data, std::size_t groups,
+                                                    uint32_t first_distance, uint32_t* out) {
+    uint32_t* const begin = out;
+    for (std::size_t g = 0; g < groups; ++g, data += GROUP_BYTES) {
+        uint64_t mask = AVX2 ? line_feeds_avx2(data) : line_feeds_sse2(data);
+        const auto distance = uint32_t(first_distance + g * GROUP_BYTES);
+        const int count = AVX2 ? std::popcount(mask) : bits_set(mask);
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k, mask &= mask - 1) {
+            out[k] = distance + unsigned(std::countr_zero(mask | uint64_t(1) << 63));
+        }
+        for (int k = 4; k < count; ++k, mask &= mask - 1) {
+            out[k] = distance + unsigned(std::countr_zero(mask));
+        }
+        out += count;
+    }
+    return uint64_t(out - begin);
+}
+
 // Appends the starts after the line feeds of the whole 64-byte groups at the front of
 // a block read at `offset`; `done` gets the bytes scanned. False when memory runs out.
 template <bool AVX2>
@@ -50,26 +75,27 @@ template <bool AVX2>
                                                 uint64_t offset, OffsetTable& starts,
                                                 std::size_t& done) {
     std::size_t i = 0;
-    for (; i + GROUP_BYTES <= bytes; i += GROUP_BYTES) {
-        uint64_t mask = AVX2 ? line_feeds_avx2(data + i) : line_feeds_sse2(data + i);
+    while (i + GROUP_BYTES <= bytes) {
         const uint64_t first = offset + i + 1;  // the start after a line feed at byte 0
-        if (uint32_t* out = starts.near_room(GROUP_BYTES, first + GROUP_BYTES)) {
-            // Four entries are written whatever the count (the room is there): most
-            // groups hold fewer, and no branch depends on how many.
-            const auto distance = uint32_t(first - starts.near_base());
-            const int count = AVX2 ? std::popcount(mask) : bits_set(mask);
-            for (int k = 0; k < 4; ++k, mask &= mask - 1) {
-                out[k] = distance + unsigned(std::countr_zero(mask | uint64_t(1) << 63));
-            }
-            for (int k = 4; k < count; ++k, mask &= mask - 1) {
-                out[k] = distance + unsigned(std::countr_zero(mask));
-            }
-            starts.commit(uint64_t(count));
+        // The groups the current block surely holds, all near enough to its base.
+        const uint64_t reach =
+            starts.near_base() + UINT32_MAX - std::min(first, starts.near_base() + UINT32_MAX);
+        const std::size_t groups = std::size_t(
+            std::min<uint64_t>({(bytes - i) / GROUP_BYTES, starts.near_room_left() / GROUP_BYTES,
+                                reach / GROUP_BYTES}));
+        if (groups > 0) {
+            uint32_t* out = starts.near_room(groups * GROUP_BYTES, first + groups * GROUP_BYTES);
+            starts.commit(
+                write_groups<AVX2>(data + i, groups, uint32_t(first - starts.near_base()), out));
+            i += groups * GROUP_BYTES;
             continue;
         }
-        for (; mask != 0; mask &= mask - 1) {
+        // A new block, or one past 4 GiB: entry by entry.
+        for (uint64_t mask = AVX2 ? line_feeds_avx2(data + i) : line_feeds_sse2(data + i);
+             mask != 0; mask &= mask - 1) {
             if (!starts.append(first + unsigned(std::countr_zero(mask)))) return false;
         }
+        i += GROUP_BYTES;
     }
     done = i;
     return true;
