@@ -8,7 +8,7 @@ set -u
 dist=$(cd "${1:?usage: idle_bench.sh DIST_DIR [SECONDS]}" && pwd) || exit 1
 seconds=${2:-30}
 here=$(cd "$(dirname "$0")" && pwd)
-token=$(sed -n 's/.*VIEWER_TOKEN\[\] = "\([0-9]*\)".*/\1/p' "$here/../src/shell/viewer_token.h")
+token=$(sed -n 's/.*VIEWER_TOKEN\[\] = "\([0-9]*\)".*/\1/p' "$here/../src/services/viewer_token.h")
 . "$here/lib/xvfb.sh"
 
 workdir=$(mktemp -d)

@@ -120,6 +120,19 @@ void terminate(int code) {
     end_process(code);
 }
 
+void set_clipboard(const std::string& text) {
+    if (Machine& m = machine(); m.backend) m.backend->set_clipboard(text);
+}
+
+std::string clipboard() {
+    Machine& m = machine();
+    return m.backend ? m.backend->clipboard() : std::string();
+}
+
+void keep_text_on_exit() {
+    if (Machine& m = machine(); m.backend) m.backend->keep_text_on_exit(m);
+}
+
 void idle() {
     Machine& m = machine();
     backend().present(m);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "doc_file.h"
+#include "unit/viewer/doc_file.h"
 
 namespace viewer {
 namespace {
