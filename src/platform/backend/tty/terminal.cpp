@@ -64,12 +64,17 @@ void on_ending_signal(int signal_number) {
     raise(signal_number);
 }
 
-void on_resize(int) {
+// Ends a wait for input from a signal handler: async-signal-safe.
+void wake_waits() {
     int saved_errno = errno;
-    resized = true;
     const char byte = 0;
     if (wake_pipe[1] >= 0) (void)!::write(wake_pipe[1], &byte, 1);  // full: a wake is pending
     errno = saved_errno;
+}
+
+void on_resize(int) {
+    resized = true;
+    wake_waits();
 }
 
 void install_handlers() {
