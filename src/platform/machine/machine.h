@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/machine/idle_wait.h"
+#include "platform/vga/chip.h"
 
 namespace pc {
 
@@ -42,6 +43,8 @@ struct Display {
     int width = 640;
     int height = 480;
     std::vector<uint8_t> pixels;
+    // The monitor stretches a picture of another aspect to this width; 0: as wide as it is.
+    int shown_width = 0;
     // 16-colour modes map a colour number through the EGA palette register to a
     // DAC entry; 256-colour modes index the DAC directly.
     bool direct_colour = false;
@@ -163,6 +166,9 @@ struct Machine {
     IdleWait idle_wait;
     std::unique_ptr<Backend> backend;
     std::string program_name;  // "quillet", "Tamo" or "install": names the exit snapshot
+    vga::Chip svga_chip = vga::Chip::vesa;  // what the virtual VGA card is (QUILLET_SVGA)
+    // Runs before every present: the video card's register changes reach the picture.
+    std::function<void()> before_present;
 };
 
 // The process-wide machine. The first call chooses the backend from QUILLET_VIDEO

@@ -74,8 +74,14 @@ harness::RunResult run_calculator_without_mouse(const std::string& script) {
 
 harness::RunResult run_calculator_copy(const std::string& script,
                                        const std::string& constants_file) {
+    if (constants_file.empty()) return run_calculator_with_files(script, {});
+    return run_calculator_with_files(script, {{"Constant.Dbs", constants_file}});
+}
+
+harness::RunResult run_calculator_with_files(
+    const std::string& script, const std::vector<std::pair<std::string, std::string>>& files) {
     const ProgramFolder folder;
-    if (!constants_file.empty()) folder.write("Constant.Dbs", constants_file);
+    for (const auto& [name, bytes] : files) folder.write(name, bytes);
     harness::RunResult run =
         harness::run_program(folder.program(), script + "key Alt+X\n", calculator_options({}));
     EXPECT_EQ(run.exit_code, 0) << run.err;

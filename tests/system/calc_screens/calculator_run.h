@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -25,6 +26,10 @@ harness::RunResult run_calculator_without_mouse(const std::string& script);
 // constants_file as its Constant.Dbs unless that is empty.
 harness::RunResult run_calculator_copy(const std::string& script,
                                        const std::string& constants_file);
+// The same from a copy of the program in a folder that holds these files (name and
+// bytes) and no others.
+harness::RunResult run_calculator_with_files(
+    const std::string& script, const std::vector<std::pair<std::string, std::string>>& files);
 
 std::vector<DrawnText> drawn_texts(const harness::RunResult& run);
 // The texts drawn at (x, y), in order.
