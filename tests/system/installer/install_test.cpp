@@ -81,8 +81,8 @@ class Install : public testing::Test {
     }
 
     fs::path drives_;
-    // Room for two installs side by side even of the sanitizer builds, which are large.
-    uint64_t floppy_bytes = uint64_t(256) << 20;
+    // Room for two copies of the product however large the sanitized programs grow.
+    uint64_t floppy_bytes = uint64_t(1) << 30;
     std::string missing_product_file;
     std::string extra_file;
 };
