@@ -16,7 +16,8 @@ class Backend {
     // Shows the display if it changed since the last present (at most ~60 a second).
     virtual void present(Machine& machine) = 0;
     // Delivers waiting input to the machine (post_key, post_mouse_*); when there is
-    // none, blocks for the next event or at most timeout_ms.
+    // none, blocks for the next event or at most timeout_ms (no limit when negative,
+    // but a frame that is due still ends the wait in time to show it).
     virtual void wait_events(Machine& machine, int timeout_ms) = 0;
     // Waits ms milliseconds while presenting and taking input.
     virtual void sleep(Machine& machine, int ms) = 0;

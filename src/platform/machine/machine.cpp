@@ -16,8 +16,6 @@ namespace pc {
 
 namespace {
 
-constexpr int IDLE_WAIT_MS = 10;
-
 Machine* instance = nullptr;
 std::string pending_program_name;
 bool exit_hook_registered = false;
@@ -158,12 +156,13 @@ void idle() {
     Machine& m = machine();
     if (m.before_present) m.before_present();
     backend().present(m);
-    backend().wait_events(m, IDLE_WAIT_MS);
+    backend().wait_events(m, m.idle_wait.next_timeout());
 }
 
 uint64_t now_ms() {
     Machine& m = machine();
     m.clock_ms = backend().now_ms();
+    m.idle_wait.clock_read();
     return m.clock_ms;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/backend/tty/terminal.h"
 
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -31,6 +32,8 @@ struct State {
 };
 State state;
 std::atomic<bool> resized{false};
+// The self-pipe the resize handler writes to: [0] is read, [1] written.
+std::array<int, 2> wake_pipe = {-1, -1};
 
 void write_all(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -61,8 +64,17 @@ void on_ending_signal(int signal_number) {
     raise(signal_number);
 }
 
+// Ends a wait for input from a signal handler: async-signal-safe.
+void wake_waits() {
+    int saved_errno = errno;
+    const char byte = 0;
+    if (wake_pipe[1] >= 0) (void)!::write(wake_pipe[1], &byte, 1);  // full: a wake is pending
+    errno = saved_errno;
+}
+
 void on_resize(int) {
     resized = true;
+    wake_waits();
 }
 
 void install_handlers() {
@@ -74,6 +86,7 @@ void install_handlers() {
     for (size_t i = 0; i < ENDING_SIGNALS.size(); ++i) {
         sigaction(ENDING_SIGNALS[i], &action, &state.previous[i]);
     }
+    if (pipe2(wake_pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe = {-1, -1};
     struct sigaction resize {};
     resize.sa_handler = on_resize;
     sigemptyset(&resize.sa_mask);
@@ -121,6 +134,16 @@ TerminalSize terminal_size() {
 
 bool take_terminal_resized() {
     return resized.exchange(false);
+}
+
+int wake_descriptor() {
+    return wake_pipe[0];
+}
+
+void drain_wakes() {
+    std::array<char, 64> bytes;
+    while (wake_pipe[0] >= 0 && ::read(wake_pipe[0], bytes.data(), bytes.size()) > 0) {
+    }
 }
 
 }  // namespace pc::tty

@@ -25,5 +25,9 @@ void write_terminal(std::string_view text);
 TerminalSize terminal_size();
 // True once after the terminal was resized.
 bool take_terminal_resized();
+// Readable after a resize, so that a wait for input ends for it; -1 before the
+// terminal was first entered. drain_wakes empties it.
+int wake_descriptor();
+void drain_wakes();
 
 }  // namespace pc::tty
