@@ -60,7 +60,10 @@ void important_numbers(FamilyRun& run) {
 void graph_and_inverse(FamilyRun& run) {
     const long double a = a_of(run), b = b_of(run);
     std::vector<std::string> lines = {std::string(GRAPH_AND_INVERSE_TITLE)};
-    if (a * a == 1) {
+    if (a == 1 && b != 0) {
+        // A line parallel to its inverse never meets it.
+        lines.push_back("F(x) <> F'(x)");
+    } else if (a * a == 1) {
         lines.push_back("F(x) = F'(x) :INFINITE;INFINITE");
     } else {
         const long double x = (-b * (a + 1)) / (a * a - 1);
