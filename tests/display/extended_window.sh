@@ -7,7 +7,7 @@
 set -u
 dist=$(cd "${1:?usage: extended_window.sh DIST_DIR}" && pwd) || exit 1
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../bench/lib/xvfb.sh"
+. "$here/lib/window.sh"
 export WINDOW_TEST_PROGRAM="$dist/../test-programs/extended_screen"
 
 status=0
@@ -20,14 +20,7 @@ if ! command -v xdotool >/dev/null || ! xvfb_start; then
     echo "SKIPPED: the click (no xdotool or no Xvfb)"
     exit $status
 fi
-workdir=$(mktemp -d)
-program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null
-    xvfb_stop
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+window_test_setup
 
 QUILLET_VIDEO=sdl QUILLET_SCALE=2 QUILLET_WINDOW_POS=0,0,2 QUILLET_SVGA=none \
     "$WINDOW_TEST_PROGRAM" /S:1 </dev/null >"$workdir/out" 2>"$workdir/err" &

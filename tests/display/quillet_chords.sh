@@ -4,7 +4,7 @@
 # Usage: quillet_chords.sh DIST_DIR
 set -u
 dist=$(cd "${1:?usage: quillet_chords.sh DIST_DIR}" && pwd) || exit 1
-. "$(dirname "$0")/lib/calculator_window.sh"
+. "$(dirname "$0")/lib/window.sh"
 calculator_window_start
 
 # The modifiers go down first and up last, held as a hand holds them.

@@ -6,62 +6,12 @@
 # Usage: quillet_clipboard.sh DIST_DIR
 set -u
 dist=$(cd "${1:?usage: quillet_clipboard.sh DIST_DIR}" && pwd) || exit 1
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../bench/lib/xvfb.sh"
-
-for tool in Xvfb xclip xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed"
-        exit 0
-    fi
-done
-
-workdir=$(mktemp -d)
-program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null
-    xvfb_stop
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-cd "$workdir" || exit 1
+. "$(dirname "$0")/lib/window.sh"
+window_test_setup Xvfb xclip xdotool
 mkdir pictures
-
-fail() {
-    echo "FAILED: $*"
-    cat window.out 2>/dev/null
-    exit 1
-}
-
-xvfb_start || fail "Xvfb does not start"
-XDG_PICTURES_DIR="$workdir/pictures" QUILLET_VIDEO=sdl QUILLET_SCALE=1 \
-    QUILLET_WINDOW_POS=0,0,1 "$dist/quillet" /C </dev/null >window.out 2>&1 &
-program=$!
-
-window=
-for _ in $(seq 100); do
-    window=$(quillet_window_id)
-    [ -n "$window" ] && break
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Quillet appeared"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 1  # the calculator screen is drawn and reads keys
+calculator_window_open XDG_PICTURES_DIR="$workdir/pictures"
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
-
-# Copies the display and waits for the clipboard to hold WANT.
-expect_display() {
-    local want=$1 got=
-    for _ in $(seq 30); do
-        xdotool key ctrl+Insert
-        sleep 0.2
-        got=$(clipboard)
-        [ "$got" = "$want" ] && return 0
-    done
-    fail "the display copied as \"$got\", not \"$want\" ($2)"
-}
 
 # Puts TEXT on the clipboard, owned by xclip as another program would own it.
 offer() {

@@ -4,38 +4,13 @@
 # Usage: quillet_manual_return.sh DIST_DIR
 set -u
 dist=$(cd "${1:?usage: quillet_manual_return.sh DIST_DIR}" && pwd) || exit 1
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../bench/lib/xvfb.sh"
-
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed"
-        exit 0
-    fi
-done
-
-workdir=$(mktemp -d)
-program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null
-    xvfb_stop
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-cd "$workdir" || exit 1
-
-fail() {
-    echo "FAILED: $*"
-    cat window.out 2>/dev/null
-    exit 1
-}
+. "$(dirname "$0")/lib/window.sh"
+window_test_setup Xvfb xdotool
 
 # The X libraries' own allocations would count as leaks of a sanitized build
 # and make the manual end with a failure, which stops at "Press any key".
 xvfb_start || fail "Xvfb does not start"
-ASAN_OPTIONS=detect_leaks=0 QUILLET_VIDEO=sdl QUILLET_SCALE=1 QUILLET_WINDOW_POS=0,0,1 \
-    "$dist/quillet" /C </dev/null >window.out 2>&1 &
-program=$!
+corner_window_launch ASAN_OPTIONS=detect_leaks=0 "$dist/quillet" /C
 
 calculator_window() {
     xwininfo -root -tree 2>/dev/null | awk '/"Quillet": \("quillet"/ { print $1; exit }'

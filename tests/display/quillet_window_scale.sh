@@ -4,40 +4,12 @@
 # Usage: quillet_window_scale.sh DIST_DIR
 set -u
 dist=$(cd "${1:?usage: quillet_window_scale.sh DIST_DIR}" && pwd) || exit 1
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../bench/lib/xvfb.sh"
+. "$(dirname "$0")/lib/window.sh"
+window_test_setup Xvfb
 
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIPPED: Xvfb is not installed"
-    exit 0
-fi
-
-workdir=$(mktemp -d)
-program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null
-    xvfb_stop
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-cd "$workdir" || exit 1
-
-xvfb_start || { echo "FAILED: Xvfb does not start"; exit 1; }
-QUILLET_VIDEO=sdl QUILLET_SCALE=4 "$dist/quillet" /C </dev/null >window.out 2>&1 &
-program=$!
-
-window=
-for _ in $(seq 100); do
-    window=$(quillet_window_id)
-    [ -n "$window" ] && break
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.1
-done
-if [ -z "$window" ]; then
-    echo "FAILED: no window titled Quillet appeared"
-    cat window.out
-    exit 1
-fi
+xvfb_start || fail "Xvfb does not start"
+window_launch QUILLET_SCALE=4 "$dist/quillet" /C
+window_wait
 sleep 0.5
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 read -r x y width height < <(xwininfo -id "$window" | awk '
