@@ -1,50 +1,28 @@
 #include "calc/screens/formulae.h"
 
 #include <array>
-#include <string_view>
 
 #include "calc/display.h"
-#include "calc/screens/mode_menu.h"
 #include "calc/screens/screen_input.h"
-#include "platform/gfx/graphics.h"
 #include "platform/machine/key_words.h"
+#include "ui/choice_box.h"
 #include "ui/colours.h"
 #include "ui/input.h"
+#include "ui/messages.h"
 #include "ui/pointer_shapes.h"
-#include "ui/saved_area.h"
 #include "ui/widgets.h"
 
 namespace calc {
 
 namespace {
 
-constexpr int BOX_LEFT = 160, BOX_TOP = 140, BOX_RIGHT = 480, BOX_BOTTOM = 300;
-constexpr int TEXT_X = 170;
-constexpr std::string_view NOT_AVAILABLE = "This Function Is Currently NOT Available !";
-
-struct BoxLine {
-    int y;
-    ui::Colour colour;
-    std::string_view text;
-};
-
-constexpr std::array<BoxLine, 5> BOX_LINES = {{
+constexpr std::array<ui::ChoiceLine, 5> BOX_LINES = {{
     {150, ui::GREEN, "            FORMULAE"},
     {165, ui::MAGENTA, "Choose From The Following :"},
     {180, ui::LIGHT_RED, "1) Enter a Formula"},
     {195, ui::LIGHT_RED, "2) Solve the just entered Formula"},
     {225, ui::MAGENTA, "Enter Your Choice By Number :"},
 }};
-
-void draw_box() {
-    gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
-    ui::draw_panel(BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM,
-                   ui::panel_colour(ui::BLACK, ui::MAGENTA));
-    for (const BoxLine& line : BOX_LINES) {
-        gfx::setcolor(line.colour);
-        gfx::outtextxy(TEXT_X, line.y, line.text);
-    }
-}
 
 enum class Choice { leave, formula };
 
@@ -80,13 +58,13 @@ void formulae_key() {
 void formulae_menu() {
     for (;;) {
         ui::mouse.hide();
-        const auto saved = ui::SavedArea::save(BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM);
+        const auto saved = ui::save_under_choice_box();
         if (!saved) {
-            show_message(NOT_ENOUGH_MEMORY);
+            show_message(ui::NOT_ENOUGH_MEMORY);
             ui::get_key();
             return;
         }
-        draw_box();
+        ui::draw_choice_box(BOX_LINES);
         ui::mouse.set_shape(ui::POINTER_ARROW);
         ui::mouse.show();
         if (wait_for_choice() == Choice::leave) {
@@ -98,7 +76,7 @@ void formulae_menu() {
         ui::mouse.hide();
         saved->restore();
         ui::mouse.show();
-        ui::message_box(NOT_AVAILABLE);
+        ui::message_box(ui::NOT_AVAILABLE);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "calc/screens/selector_keypad.h"
 #include "calc/state.h"
 #include "ui/input.h"
+#include "ui/messages.h"
 #include "ui/pointer_shapes.h"
 #include "ui/saved_area.h"
 #include "ui/widgets.h"
@@ -14,7 +15,7 @@ void mode_menu() {
     const auto saved =
         ui::SavedArea::save(SELECTOR_LEFT, SELECTOR_TOP, SELECTOR_RIGHT, SELECTOR_BOTTOM);
     if (!saved) {
-        show_message(NOT_ENOUGH_MEMORY);
+        show_message(ui::NOT_ENOUGH_MEMORY);
         ui::get_key();
         return;
     }

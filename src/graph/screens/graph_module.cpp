@@ -1,13 +1,13 @@
 #include "graph/screens/graph_module.h"
 
 #include "calc/display.h"
-#include "calc/screens/mode_menu.h"
 #include "calc/screens/selector_keypad.h"
 #include "calc/state.h"
 #include "graph/family_run.h"
 #include "graph/screens/extended_graph.h"
 #include "graph/screens/screen_frontend.h"
 #include "ui/input.h"
+#include "ui/messages.h"
 #include "ui/pointer_shapes.h"
 #include "ui/saved_area.h"
 #include "ui/widgets.h"
@@ -34,7 +34,7 @@ void graph_module() {
     const auto saved = ui::SavedArea::save(calc::SELECTOR_LEFT, calc::SELECTOR_TOP,
                                            calc::SELECTOR_RIGHT, calc::SELECTOR_BOTTOM);
     if (!saved) {
-        calc::show_message(calc::NOT_ENOUGH_MEMORY);
+        calc::show_message(ui::NOT_ENOUGH_MEMORY);
         ui::get_key();
         return;
     }
