@@ -1,10 +1,7 @@
-// Snapshots compared pixel for pixel with kept pictures in tests/system/golden/.
-//
-// After a deliberate change to a screen, run the test with QUILLET_UPDATE_GOLDEN=1 in
-// the environment, as in
+// Snapshots compared pixel for pixel with kept pictures in tests/system/golden/
+// (support/golden.h), renewed after a deliberate change to a screen with
 //   QUILLET_UPDATE_GOLDEN=1 build/tests/system_tests --gtest_filter='CalculatorGolden*'
-// and it writes the new snapshot there instead of comparing (the test is then
-// skipped). Look at the new picture before committing it.
+// which writes the new snapshot there instead of comparing.
 #pragma once
 
 #include <string>

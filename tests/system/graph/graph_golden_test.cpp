@@ -7,32 +7,13 @@
 // and look at the new pictures before committing them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "golden_image.h"
 #include "graph/graph_run.h"
 
 namespace graph_test {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-int differing_pixels(const pc::RgbImage& a, const pc::RgbImage& b) {
-    int count = 0;
-    for (std::size_t i = 0; i < a.rgb.size(); i += 3)
-        count += !std::equal(&a.rgb[i], &a.rgb[i] + 3, &b.rgb[i]);
-    return count;
-}
 
 // Item 4 (the inverse too) or 1, a snapshot with the pointer at rest, then out.
 std::string snap_display(int display_item, const std::string& name) {
@@ -54,21 +35,8 @@ class GraphGoldenTest : public testing::TestWithParam<Picture> {};
 
 TEST_P(GraphGoldenTest, DisplayMatchesTheKeptPicture) {
     const Picture& p = GetParam();
-    const fs::path golden_path =
-        fs::path(QUILLET_SOURCE_DIR) / ("tests/system/golden/graph_" + p.name + ".png");
     const auto run = calc_screens_test::run_calculator(p.script);
-    ASSERT_TRUE(run.has_file(p.name + ".png"));
-    const char* update = std::getenv("QUILLET_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::ofstream(golden_path, std::ios::binary) << run.file(p.name + ".png");
-        GTEST_SKIP() << "wrote " << golden_path;
-    }
-    const auto golden = pc::decode_png(read_file(golden_path));
-    ASSERT_TRUE(golden.has_value()) << "cannot read " << golden_path;
-    const pc::RgbImage screen = run.image(p.name);
-    ASSERT_EQ(screen.width, golden->width);
-    ASSERT_EQ(screen.height, golden->height);
-    EXPECT_EQ(differing_pixels(screen, *golden), 0);
+    golden_image::expect_matches(run, p.name, "graph_" + p.name);
     EXPECT_TRUE(calc_screens_test::drew(run, p.label));
 }
 

@@ -7,65 +7,27 @@
 // which writes new pictures instead of comparing; look at each before committing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/png.h"
 #include "platform/machine/screen_image.h"
+#include "support/golden.h"
 #include "unit/platform/gfx/gfx_fixture.h"
 
 namespace gfx::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int FIRST = 0x20, LAST = 0x7E;
 constexpr int COLUMNS = 16;
 constexpr int CELL_WIDTH = 40, CELL_HEIGHT = 64;
 
-fs::path golden_path(const std::string& name) {
-    return fs::path(QUILLET_SOURCE_DIR) / "tests/unit/platform/gfx/golden" /
-           ("glyphs-" + name + ".png");
-}
-
-bool updating_golden() {
-    const char* update = std::getenv("QUILLET_UPDATE_GOLDEN");
-    return update != nullptr && std::string(update) == "1";
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-int differing_pixels(const pc::RgbImage& a, const pc::RgbImage& b) {
-    int count = 0;
-    for (std::size_t i = 0; i < a.rgb.size(); i += 3)
-        count +=
-            a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2];
-    return count;
-}
-
 void expect_matches_golden(const std::string& name) {
     // Without the pointer, wherever an earlier test left it.
     const pc::RgbImage picture = pc::render_screen(pc::machine().display, pc::MouseDriver{});
-    const fs::path golden = golden_path(name);
-    if (updating_golden()) {
-        std::ofstream(golden, std::ios::binary) << pc::encode_png(picture);
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    const auto kept = pc::decode_png(read_file(golden));
-    ASSERT_TRUE(kept.has_value()) << "cannot read " << golden;
-    ASSERT_EQ(picture.width, kept->width);
-    ASSERT_EQ(picture.height, kept->height);
-    EXPECT_EQ(differing_pixels(picture, *kept), 0) << name << " differs from " << golden;
+    golden::expect_matches(picture, pc::encode_png(picture),
+                           golden::kept("tests/unit/platform/gfx/golden/glyphs-" + name + ".png"));
 }
 
 struct StrokedFont {
