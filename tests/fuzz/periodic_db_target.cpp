@@ -213,7 +213,7 @@ void draw_views() {
     physics::draw_element_details(physics::ADVANCED_VIEW);
 }
 
-// Whether record n lies whole in the file, and where.
+// Whether the file holds record n whole and n may be looked up.
 bool whole_record(std::string_view bytes, int16_t n) {
     return n >= 1 && n <= physics::ELEMENT_LIMIT &&
            bytes.size() >= std::size_t(physics::record_offset(n + 1));
