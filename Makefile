@@ -1,7 +1,7 @@
 # The two commands of the README: make run, make test.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-asan bench deps format clean
+.PHONY: run test build build-asan bench deps format fresh-check clean
 
 run: deps build
 	./build/dist/quillet
@@ -24,7 +24,11 @@ bench: deps build
 	scripts/bench
 
 format:
-	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+
+# make test on a minimal Debian 12 with only make and git added (not part of make test).
+fresh-check:
+	scripts/fresh-check
 
 clean:
 	rm -rf build build-asan
