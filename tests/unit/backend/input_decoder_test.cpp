@@ -84,6 +84,9 @@ TEST(InputDecoderTest, BytesBecomeBiosKeyWords) {
         {"sequence split over reads", {"\x1b[", "6;5", "~"}, {"key 7600 51 e0"}},
         {"UTF-8 split over reads", {"\xc3", "\xa9"}, {"key 0082 00"}},
         {"unknown sequence ignored", {"\x1b[?1;2cq"}, {"key 1071 10"}},
+        {"bracketed paste keeps its text",
+         {"\x1b[200~a", "b\x1b[201~"},
+         {"key 1E61 1E", "key 3062 30"}},
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.name;
 }
@@ -97,6 +100,8 @@ TEST(InputDecoderTest, SgrMouseReportsBecomeTextCoordinates) {
         {"wheel", {"\x1b[<64;80;1M"}, {"move 632 0"}},
         {"middle button", {"\x1b[<1;2;2M"}, {"move 8 8"}},
         {"report then key", {"\x1b[<0;1;1Mz"}, {"move 0 0", "down 0", "key 2C7A 2C"}},
+        {"huge coordinates", {"\x1b[<0;2147483647;99999999999M"}, {"move 79992 0", "down 0"}},
+        {"negative coordinates", {"\x1b[<0;-2147483648;-5m"}, {"move 0 0", "up 0"}},
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.name;
 }

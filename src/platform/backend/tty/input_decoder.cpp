@@ -1,5 +1,6 @@
 #include "platform/backend/tty/input_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -151,14 +152,22 @@ std::vector<int> parameters_of(std::string_view text) {
     return numbers;
 }
 
+// Far beyond any terminal's size; the driver clamps to its own range.
+constexpr int LARGEST_REPORTED_CELL = 10000;
+
+// A reported 1-based cell as the driver's 0-based 8 x 8 coordinate.
+int driver_coordinate(int cell) {
+    return (std::clamp(cell, 1, LARGEST_REPORTED_CELL) - 1) * 8;
+}
+
 void add_mouse_report(const std::vector<int>& parameters, bool pressed,
                       std::vector<InputEvent>& out) {
     if (parameters.size() != 3) return;
     int code = parameters[0];
     InputEvent move;
     move.kind = InputEvent::Kind::mouse_move;
-    move.x = (parameters[1] - 1) * 8;
-    move.y = (parameters[2] - 1) * 8;
+    move.x = driver_coordinate(parameters[1]);
+    move.y = driver_coordinate(parameters[2]);
     out.push_back(move);
     bool motion = code & 32, wheel = code & 64;
     int button = code & 3;
