@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/dos/files.h"
+
 namespace calc {
 
 namespace {
@@ -31,7 +33,7 @@ struct FileCloser {
 };
 
 std::optional<std::string> read_raw(const std::string& host_path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(host_path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(pc::fopen_regular_file(host_path));
     if (!file) return std::nullopt;
     std::string raw(LISTING_RAW_LIMIT, '\0');
     raw.resize(std::fread(raw.data(), 1, raw.size(), file.get()));

@@ -18,6 +18,10 @@ class Backend {
     // Delivers waiting input to the machine (post_key, post_mouse_*); when there is
     // none, blocks for the next event or at most timeout_ms.
     virtual void wait_events(Machine& machine, int timeout_ms) = 0;
+    // Takes the input that is already there without waiting, for long work that polls
+    // between its steps (a copy looking for Ctrl+C). Scripted input comes only when the
+    // program waits, so a headless backend takes none here.
+    virtual void poll_input(Machine& machine) { wait_events(machine, 0); }
     // Waits ms milliseconds while presenting and taking input.
     virtual void sleep(Machine& machine, int ms) = 0;
     // Plays a square wave; returns when it has sounded for ms.

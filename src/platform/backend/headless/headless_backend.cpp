@@ -74,6 +74,7 @@ class HeadlessBackend : public Backend {
     }
 
     void present(Machine&) override {}
+    void poll_input(Machine&) override {}
 
     void wait_events(Machine& m, int) override {
         ++blocked_idles_;
