@@ -33,6 +33,8 @@ class Backend {
     virtual void resume(Machine& machine) = 0;
     // Whether graphics modes can be shown at all (a terminal shows only text).
     virtual bool shows_graphics() const { return true; }
+    // Whether the whole 80 x 25 text screen can be seen (a terminal may be smaller).
+    virtual bool shows_whole_text_screen() const { return true; }
     // Desktop clipboard; empty where there is none.
     virtual void set_clipboard(const std::string& text) { (void)text; }
     virtual std::string clipboard() { return {}; }

@@ -51,6 +51,7 @@ Machine* build_machine() {
     instance = m;
     apply_overrides(*m);
     check_scale();
+    open_trace();
     // Objects built before the entry (the mouse) reach the machine before the program
     // has named itself; its backend then waits for start_program.
     if (!m->program_name.empty()) m->backend = make_backend(m->program_name);

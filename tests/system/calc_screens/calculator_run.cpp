@@ -43,6 +43,7 @@ class ProgramFolder {
     }
     ~ProgramFolder() { fs::remove_all(dir_); }
     std::string program() const { return (dir_ / "quillet").string(); }
+    const fs::path& dir() const { return dir_; }
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
     }
@@ -72,10 +73,12 @@ harness::RunResult run_calculator_without_mouse(const std::string& script) {
     return run_calculator("key space\n" + script, options);
 }
 
-harness::RunResult run_calculator_copy(const std::string& script,
-                                       const std::string& constants_file) {
+harness::RunResult run_calculator_copy(
+    const std::string& script, const std::string& constants_file,
+    const std::function<void(const std::filesystem::path&)>& prepare) {
     const ProgramFolder folder;
     if (!constants_file.empty()) folder.write("Constant.Dbs", constants_file);
+    if (prepare) prepare(folder.dir());
     harness::RunResult run =
         harness::run_program(folder.program(), script + "key Alt+X\n", calculator_options({}));
     EXPECT_EQ(run.exit_code, 0) << run.err;

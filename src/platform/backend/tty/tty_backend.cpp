@@ -100,6 +100,10 @@ class TtyBackend final : public Backend {
 
     uint64_t now_ms() override { return monotonic_ms(); }
     bool shows_graphics() const override { return false; }
+    bool shows_whole_text_screen() const override {
+        tty::TerminalSize size = tty::terminal_size();
+        return size.columns >= TEXT_COLUMNS && size.rows >= TEXT_ROWS;
+    }
 
     void suspend(Machine& machine) override {
         machine_ = &machine;
