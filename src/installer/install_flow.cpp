@@ -11,6 +11,7 @@
 #include "installer/texts.h"
 #include "platform/console/console.h"
 #include "platform/dos/paths.h"
+#include "platform/machine/cp437.h"
 #include "textscreen/textscreen.h"
 
 namespace installer {
@@ -61,7 +62,7 @@ void erase_last_character() {
 // The folder a user's shell should change to, as the host names it.
 std::string host_folder_of(const std::string& destination) {
     std::optional<pc::HostPath> host = pc::dos_resolve(destination);
-    return host ? host->path : destination;
+    return host ? pc::utf8_to_cp437(host->path) : destination;
 }
 
 std::string home_folder() {
@@ -159,7 +160,7 @@ void report_failure(int result) {
     pc::con_write("         " + std::string(BANNER_LINE) + "\n\n");
     pc::con_write(result_message(result));
     if (const std::optional<CopyFailure>& failure = last_copy_failure())
-        pc::con_write(failure->path + ": " + failure->reason + "\n");
+        pc::con_write(pc::utf8_to_cp437(failure->path + ": " + failure->reason) + "\n");
     pc::con_write("Quillet v1.00 was NOT COMPLETELY installed.\n");
 }
 

@@ -159,6 +159,9 @@ TEST_F(Install, ANonAsciiFolderIsNamedInUtf8) {
     harness::RunResult run = install("text A:\\CAF\u00c9\nkey Enter\n");
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(names_in(drive("floppy/caf\u00c9")), INSTALLED);
+    EXPECT_EQ(row(run, "install-exit", LAST_ROW)
+                  .rfind("Change to the folder " + drive("floppy/caf\u00c9").string(), 0),
+              0u);
     harness::RunResult again = install("text A:\\caf\u00c9\nkey Enter\nkey A\n");
     EXPECT_EQ(again.exit_code, 0);
     EXPECT_EQ(names_in(drive("floppy")), std::vector<std::string>{"caf\u00c9"});
