@@ -9,14 +9,33 @@
 
 namespace {
 
-// "( 12 + 3 x ( 45 - 6 ) xⁿ 2 ) ÷ 7 =" as key codes.
-constexpr int KEYS[] = {73, 14, 15, 23, 16, 21, 73, 11, 12, 22, 13, 74, 57, 15, 74, 20, 8, 29};
+using calc::Key;
+
+// "( 12 + 3 x ( 45 - 6 ) xⁿ 2 ) ÷ 7 =".
+constexpr Key KEYS[] = {Key::open_parenthesis,
+                        Key::digit_1,
+                        Key::digit_2,
+                        Key::add,
+                        Key::digit_3,
+                        Key::multiply,
+                        Key::open_parenthesis,
+                        Key::digit_4,
+                        Key::digit_5,
+                        Key::subtract,
+                        Key::digit_6,
+                        Key::close_parenthesis,
+                        Key::power,
+                        Key::digit_2,
+                        Key::close_parenthesis,
+                        Key::divide,
+                        Key::digit_7,
+                        Key::equals};
 
 void BM_KeyedCalculation(benchmark::State& bench) {
     calc::use_headless_frontend();
     for (auto _ : bench) {
         calc::state = calc::CalcState{};
-        for (int key : KEYS) calc::dispatch_key(key);
+        for (Key key : KEYS) calc::dispatch_key(key);
         benchmark::DoNotOptimize(calc::state.display);
     }
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 
 dist=${1:?usage: viewer_bench.sh DIST_DIR [SIZE_MIB]}
 size_mib=${2:-1024}
-token=$(sed -n 's/.*VIEWER_TOKEN\[\] = "\([0-9]*\)".*/\1/p' "$(dirname "$0")/../src/shell/viewer_token.h")
+token=$(sed -n 's/.*VIEWER_TOKEN\[\] = "\([0-9]*\)".*/\1/p' "$(dirname "$0")/../src/services/viewer_token.h")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

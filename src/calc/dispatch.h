@@ -1,17 +1,15 @@
-// Hands a keypad code (0-96) to the action that owns it.
+// Hands a key to the action its keypad row names.
 #pragma once
+
+#include "calc/keys.h"
 
 namespace calc {
 
-inline constexpr int KEY_COUNT = 97;
-inline constexpr int KEY_CA = 0;
-inline constexpr int KEY_OFF = 1;
-inline constexpr int KEY_EQUALS = 29;
-inline constexpr int KEY_BACKSPACE = 75;
-
-// The digit a key types ("D" for code 2 ... "0" for 17), or 0 for other keys.
-char digit_of_key(int code);
-// Codes outside 0-96, "Off" and the keys whose screens open elsewhere do nothing.
-void dispatch_key(int code);
+// The digit a key types ("D" for Key::hex_d ... "0" for Key::digit_0), or 0 for
+// other keys.
+char digit_of_key(Key key);
+// Keys outside the keypad, "Off" and the keys whose screens open elsewhere do
+// nothing.
+void dispatch_key(Key key);
 
 }  // namespace calc

@@ -109,7 +109,7 @@ void reset_calculation() {
     auto& s = state;
     s.level = 0;
     s.levels.fill(Level{});
-    s.pending_operator = NONE;
+    s.pending_operator = Operator::none;
     s.level_start = true;
     s.tight_pending = Tight::none;
     s.saved_operand_text.assign(1, '0');

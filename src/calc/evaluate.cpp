@@ -12,12 +12,12 @@ namespace calc {
 
 namespace {
 
-bool is_multiplicative(int op) {
-    return op == MULTIPLY || op == DIVIDE;
+bool is_multiplicative(Operator op) {
+    return op == Operator::multiply || op == Operator::divide;
 }
 
 // Applies the pending operator with the entry as its right operand.
-std::optional<long double> apply_to_entry(int op, long double a) {
+std::optional<long double> apply_to_entry(Operator op, long double a) {
     return apply_operator(op, a, entry_value(), text_to_int32(state.entry_text));
 }
 
@@ -56,50 +56,20 @@ void hold_tight_operation(Level& level) {
 
 }  // namespace
 
-int operator_for_key(int key_code) {
-    switch (key_code) {
-        case 23:
-            return ADD;
-        case 22:
-            return SUBTRACT;
-        case 21:
-            return MULTIPLY;
-        case 20:
-            return DIVIDE;
-        case 44:
-            return AND;
-        case 45:
-            return OR;
-        case 46:
-            return XOR;
-        case 47:
-            return XNOR;
-        case 48:
-            return NAND;
-        case 49:
-            return NOR;
-        case 94:
-            return SHL;
-        case 95:
-            return SHR;
-        default:
-            return NONE;
-    }
-}
-
-std::optional<long double> apply_operator(int op, long double a, long double b, int32_t b_integer) {
-    if (fraction_mode && op >= ADD && op <= DIVIDE) {
+std::optional<long double> apply_operator(Operator op, long double a, long double b,
+                                          int32_t b_integer) {
+    if (state.fraction_mode && op >= Operator::add && op <= Operator::divide) {
         fraction_operation(op);
         return a;
     }
     switch (op) {
-        case ADD:
+        case Operator::add:
             return a + b;
-        case SUBTRACT:
+        case Operator::subtract:
             return a - b;
-        case MULTIPLY:
+        case Operator::multiply:
             return a * b;
-        case DIVIDE:
+        case Operator::divide:
             if (!check_argument(b, "/")) return std::nullopt;
             return a / b;
         default:
@@ -123,17 +93,17 @@ bool resolve_tight() {
     return true;
 }
 
-void operator_key(int op) {
+void operator_key(Operator op) {
     auto& s = state;
     s.point_typed = false;
     convert_typed_digits();
     if (!resolve_tight()) return;
     Level& level = s.current();
-    const int pending = s.pending_operator;
-    if (pending == NONE) {
-        if (fraction_mode) load_fraction_from_entry();
+    const Operator pending = s.pending_operator;
+    if (pending == Operator::none) {
+        if (state.fraction_mode) load_fraction_from_entry();
         level.accumulator = entry_value();
-    } else if (!fraction_mode && !is_multiplicative(pending) && is_multiplicative(op)) {
+    } else if (!state.fraction_mode && !is_multiplicative(pending) && is_multiplicative(op)) {
         level.deferred = {level.accumulator, pending, true};
         level.accumulator = entry_value();
     } else {
@@ -145,7 +115,7 @@ void operator_key(int op) {
     s.level_start = false;
     clear_entry();
     s.pending_operator = op;
-    if (fraction_mode) return show_operand_fraction();
+    if (state.fraction_mode) return show_operand_fraction();
     show_accumulator();
 }
 
@@ -160,9 +130,9 @@ void equals_key() {
     auto& s = state;
     s.level = 0;
     s.levels.fill(Level{});
-    s.pending_operator = NONE;
+    s.pending_operator = Operator::none;
     s.level_start = true;
-    if (fraction_mode) return present_fraction_result(operation_carried_out, *result);
+    if (state.fraction_mode) return present_fraction_result(operation_carried_out, *result);
     present_result(*result);
 }
 
@@ -180,7 +150,7 @@ void open_parenthesis() {
     level.opening_operator = s.pending_operator;
     clear_entry();
     s.levels[++s.level] = Level{};
-    s.pending_operator = NONE;
+    s.pending_operator = Operator::none;
     s.level_start = true;
 }
 
@@ -196,8 +166,8 @@ void close_parenthesis() {
     // Back outside, the parenthesis's value is the entry, as if it had been typed.
     Level& outer = s.levels[--s.level];
     s.pending_operator = outer.opening_operator;
-    s.level_start = s.pending_operator == NONE;
-    outer.opening_operator = NONE;
+    s.level_start = s.pending_operator == Operator::none;
+    outer.opening_operator = Operator::none;
     if (outer.held != Tight::none) {
         const Tight held = outer.held;
         outer.held = Tight::none;

@@ -9,9 +9,7 @@
 
 namespace calc {
 
-int operator_for_key(int key_code);  // keys 20-23, 44-49, 94, 95; NONE otherwise
-
-void operator_key(int op);
+void operator_key(Operator op);
 void equals_key();
 void open_parenthesis();
 void close_parenthesis();
@@ -22,8 +20,9 @@ void clear_all();
 // second operand. False after an error (the key that called it stops).
 bool resolve_tight();
 
-// a op b; logic codes take a as a 32-bit integer and b_integer. Nothing after a
+// a op b; the logic operators take a as a 32-bit integer and b_integer. Nothing after a
 // division-by-zero error.
-std::optional<long double> apply_operator(int op, long double a, long double b, int32_t b_integer);
+std::optional<long double> apply_operator(Operator op, long double a, long double b,
+                                          int32_t b_integer);
 
 }  // namespace calc

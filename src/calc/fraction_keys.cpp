@@ -15,12 +15,8 @@ namespace calc {
 
 namespace {
 
-constexpr int KEY_SQUARE_ROOT = 52;
-constexpr int KEY_SQUARE = 56;
-constexpr int KEY_RECIPROCAL = 58;
-
 void show_fraction_text(const std::string& text) {
-    if (fraction_record.to_display)
+    if (state.fraction_record.to_display)
         show_number(text);
     else
         std::puts(text.c_str());
@@ -33,7 +29,7 @@ int32_t whole_root(int32_t n) {
 
 // A negative fraction has no square root: the √ key's error, as for a negative entry.
 bool square_root_operand() {
-    FractionRecord& f = fraction_record;
+    FractionRecord& f = state.fraction_record;
     const long double value = static_cast<long double>(f.operand_num) / f.operand_den;
     if (!check_argument(value, SQRT_NAME)) return false;
     f.operand_num = whole_root(f.operand_num);
@@ -42,13 +38,13 @@ bool square_root_operand() {
 }
 
 void square_operand() {
-    FractionRecord& f = fraction_record;
+    FractionRecord& f = state.fraction_record;
     f.operand_num = wrap_multiply(f.operand_num, f.operand_num);
     f.operand_den = wrap_multiply(f.operand_den, f.operand_den);
 }
 
 void invert_operand_and_accumulator() {
-    FractionRecord& f = fraction_record;
+    FractionRecord& f = state.fraction_record;
     std::swap(f.operand_num, f.operand_den);
     std::swap(f.acc_num, f.acc_den);
 }
@@ -56,32 +52,32 @@ void invert_operand_and_accumulator() {
 }  // namespace
 
 void fraction_key() {
-    if (fraction_entry_pending) return;
+    if (state.fraction_entry_pending) return;
     convert_typed_digits();
     state.current().accumulator = entry_value();
     clear_entry();
     state.entry_finished = false;
-    fraction_entry_pending = true;
-    fraction_mode = true;
+    state.fraction_entry_pending = true;
+    state.fraction_mode = true;
 }
 
 void decimal_key() {
-    if (!fraction_mode) return;
+    if (!state.fraction_mode) return;
     // A zero denominator has no decimal value: "inf" or "-nan" would be shown.
-    if (!check_argument(fraction_record.acc_den, "/")) return;
+    if (!check_argument(state.fraction_record.acc_den, "/")) return;
     put_decimal_entry(value_to_text(fraction_value()));
 }
 
-bool fraction_function_key(int code) {
-    if (!fraction_mode) return false;
-    switch (code) {
-        case KEY_SQUARE_ROOT:
+bool fraction_function_key(Key key) {
+    if (!state.fraction_mode) return false;
+    switch (key) {
+        case Key::square_root:
             if (!square_root_operand()) return true;
             break;
-        case KEY_SQUARE:
+        case Key::square:
             square_operand();
             break;
-        case KEY_RECIPROCAL:
+        case Key::reciprocal:
             invert_operand_and_accumulator();
             break;
         default:
@@ -94,12 +90,12 @@ bool fraction_function_key(int code) {
 }
 
 bool complete_fraction_entry() {
-    if (!fraction_entry_pending) return true;
-    fraction_entry_pending = false;
+    if (!state.fraction_entry_pending) return true;
+    state.fraction_entry_pending = false;
     const int32_t denominator = text_to_int32(state.entry_text);
     if (denominator == 0) return check_argument(0, "/");
-    fraction_record.operand_num = value_to_int32(state.current().accumulator);
-    fraction_record.operand_den = denominator;
+    state.fraction_record.operand_num = value_to_int32(state.current().accumulator);
+    state.fraction_record.operand_den = denominator;
     show_operand_fraction();
     return true;
 }
@@ -109,15 +105,15 @@ void load_fraction_from_entry() {
                               text_to_int32(state.entry_text));
 }
 
-void fraction_operation(int op) {
+void fraction_operation(Operator op) {
     switch (op) {
-        case ADD:
+        case Operator::add:
             return fraction_add();
-        case SUBTRACT:
+        case Operator::subtract:
             return fraction_subtract();
-        case MULTIPLY:
+        case Operator::multiply:
             return fraction_multiply();
-        case DIVIDE:
+        case Operator::divide:
             return fraction_divide();
         default:
             return;
@@ -130,7 +126,7 @@ void present_fraction_result(bool operation_carried_out, long double result) {
     finish_entry();
     if (operation_carried_out) return show_result_fraction();
     show_operand_fraction();
-    fraction_load_accumulator(fraction_record.operand_num, fraction_record.operand_den);
+    fraction_load_accumulator(state.fraction_record.operand_num, state.fraction_record.operand_den);
 }
 
 void show_operand_fraction() {

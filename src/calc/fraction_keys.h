@@ -2,10 +2,10 @@
 // √, x² and 1/x, and the steps the evaluation calls while fraction mode is on.
 #pragma once
 
-namespace calc {
+#include "calc/keys.h"
+#include "calc/state.h"
 
-inline constexpr int KEY_FRACTION = 76;  // a¼
-inline constexpr int KEY_DECIMAL = 77;   // "dec"
+namespace calc {
 
 // a¼: the entry becomes the numerator and the denominator is typed next.
 void fraction_key();
@@ -13,7 +13,7 @@ void fraction_key();
 void decimal_key();
 // √, x² and 1/x on the operand fraction; false outside fraction mode or for
 // other keys (the key then acts on the entry as usual).
-bool fraction_function_key(int code);
+bool fraction_function_key(Key key);
 
 // Completes a fraction waiting for its denominator (typed into the entry); false
 // after the zero-denominator error.
@@ -21,8 +21,8 @@ bool complete_fraction_entry();
 // The first arithmetic or logic key of a calculation: the accumulator takes the
 // level's numerator over the entry's denominator.
 void load_fraction_from_entry();
-// A pending +, -, x or ÷ (operator codes 1-4) carried out on the fraction record.
-void fraction_operation(int op);
+// A pending +, -, x or ÷ carried out on the fraction record.
+void fraction_operation(Operator op);
 // "=" in fraction mode with result as the entry: the result fraction when an
 // operation was carried out, otherwise the fraction entered, which the
 // accumulator then holds so "dec" shows it.

@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-namespace calc {
+#include "calc/state.h"
 
-FractionRecord fraction_record;
-bool fraction_mode = false;
-bool fraction_entry_pending = false;
+namespace calc {
 
 namespace {
 
@@ -28,38 +26,38 @@ int32_t wrap_multiply(int32_t a, int32_t b) {
 }
 
 void fraction_add() {
-    FractionRecord& f = fraction_record;
+    FractionRecord& f = state.fraction_record;
     f.acc_num =
         wrap_add(wrap_multiply(f.acc_num, f.operand_den), wrap_multiply(f.operand_num, f.acc_den));
     f.acc_den = wrap_multiply(f.acc_den, f.operand_den);
 }
 
 void fraction_subtract() {
-    FractionRecord& f = fraction_record;
+    FractionRecord& f = state.fraction_record;
     f.acc_num = wrap_subtract(wrap_multiply(f.acc_num, f.operand_den),
                               wrap_multiply(f.operand_num, f.acc_den));
     f.acc_den = wrap_multiply(f.acc_den, f.operand_den);
 }
 
 void fraction_multiply() {
-    FractionRecord& f = fraction_record;
+    FractionRecord& f = state.fraction_record;
     f.acc_num = wrap_multiply(f.acc_num, f.operand_num);
     f.acc_den = wrap_multiply(f.acc_den, f.operand_den);
 }
 
 void fraction_divide() {
-    FractionRecord& f = fraction_record;
+    FractionRecord& f = state.fraction_record;
     f.acc_num = wrap_multiply(f.acc_num, f.operand_den);
     f.acc_den = wrap_multiply(f.acc_den, f.operand_num);
 }
 
 void fraction_load_accumulator(int32_t numerator, int32_t denominator) {
-    fraction_record.acc_num = numerator;
-    fraction_record.acc_den = denominator;
+    state.fraction_record.acc_num = numerator;
+    state.fraction_record.acc_den = denominator;
 }
 
 long double fraction_value() {
-    return static_cast<long double>(fraction_record.acc_num) / fraction_record.acc_den;
+    return static_cast<long double>(state.fraction_record.acc_num) / state.fraction_record.acc_den;
 }
 
 // Remainders and quotients are taken in 64 bits: INT_MIN rem -1 and INT_MIN / -1
@@ -94,24 +92,25 @@ std::string format_fraction(int32_t n, int32_t d) {
 }
 
 void fraction_reduce() {
-    reduce(fraction_record.acc_num, fraction_record.acc_den);
+    reduce(state.fraction_record.acc_num, state.fraction_record.acc_den);
 }
 
 std::string operand_fraction_text() {
-    int32_t n = fraction_record.operand_num;
-    int32_t d = fraction_record.operand_den;
+    int32_t n = state.fraction_record.operand_num;
+    int32_t d = state.fraction_record.operand_den;
     reduce(n, d);
-    return fraction_record.text = format_fraction(n, d);
+    return state.fraction_record.text = format_fraction(n, d);
 }
 
 std::string result_fraction_text() {
     fraction_reduce();
-    return fraction_record.text = format_fraction(fraction_record.acc_num, fraction_record.acc_den);
+    return state.fraction_record.text =
+               format_fraction(state.fraction_record.acc_num, state.fraction_record.acc_den);
 }
 
 void clear_fractions() {
-    fraction_mode = false;
-    fraction_entry_pending = false;
+    state.fraction_mode = false;
+    state.fraction_entry_pending = false;
     fraction_load_accumulator(0, 0);
 }
 

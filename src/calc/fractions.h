@@ -18,13 +18,6 @@ struct FractionRecord {
     bool to_display = false;
 };
 
-extern FractionRecord fraction_record;
-// Set by the a¼ key until the all-clear: the arithmetic keys and √, x², 1/x, "dec"
-// work on the fraction record.
-extern bool fraction_mode;
-// Set by the a¼ key while its denominator is being typed.
-extern bool fraction_entry_pending;
-
 // Wrapping 32-bit arithmetic (defined for every operand).
 int32_t wrap_add(int32_t a, int32_t b);
 int32_t wrap_subtract(int32_t a, int32_t b);

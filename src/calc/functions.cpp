@@ -19,9 +19,9 @@ bool take_hyp() {
 
 long double in_degrees(long double x) {
     switch (state.angle_mode) {
-        case RAD:
+        case AngleUnit::rad:
             return x * DEG_PER_RAD;
-        case GRAD:
+        case AngleUnit::grad:
             return grads_to_degrees(x);
         default:
             return x;
@@ -29,14 +29,14 @@ long double in_degrees(long double x) {
 }
 
 long double in_radians(long double x) {
-    return state.angle_mode == RAD ? x : in_degrees(x) / DEG_PER_RAD;
+    return state.angle_mode == AngleUnit::rad ? x : in_degrees(x) / DEG_PER_RAD;
 }
 
 long double from_radians(long double r) {
     switch (state.angle_mode) {
-        case RAD:
+        case AngleUnit::rad:
             return r;
-        case GRAD:
+        case AngleUnit::grad:
             return degrees_to_grads(r * DEG_PER_RAD);
         default:
             return r * DEG_PER_RAD;
@@ -45,9 +45,9 @@ long double from_radians(long double r) {
 
 // Tan is exactly 0 at whole multiples of half a turn in the current unit.
 bool at_tangent_zero(long double x) {
-    const long double period = state.angle_mode == RAD    ? PI_DOUBLE
-                               : state.angle_mode == GRAD ? 200
-                                                          : 180;
+    const long double period = state.angle_mode == AngleUnit::rad    ? PI_DOUBLE
+                               : state.angle_mode == AngleUnit::grad ? 200
+                                                                     : 180;
     return x - period * std::trunc(x / period) == 0;
 }
 
@@ -157,59 +157,53 @@ long double factorial_of_text(std::string_view text) {
     return result;
 }
 
-bool is_single_result_key(int key_code) {
-    return (key_code >= 31 && key_code <= 43) || key_code == 50 || key_code == 51 ||
-           key_code == 52 || key_code == 56 || key_code == 58 || key_code == 60 || key_code == 61 ||
-           key_code == 62 || key_code == 66 || key_code == 67;
-}
-
-std::optional<long double> single_result(int key_code) {
+std::optional<long double> single_result(Key key) {
     const long double x = entry_value();
-    switch (key_code) {
-        case 31:
+    switch (key) {
+        case Key::sin:
             return trig_sin(x);
-        case 32:
+        case Key::cos:
             return trig_cos(x);
-        case 33:
+        case Key::tan:
             return trig_tan(x);
-        case 34:
+        case Key::cosec:
             return trig_cosec(x);
-        case 35:
+        case Key::sec:
             return trig_sec(x);
-        case 36:
+        case Key::cot:
             return trig_cot(x);
-        case 37:
+        case Key::asin:
             return trig_asin(x);
-        case 38:
+        case Key::acos:
             return trig_acos(x);
-        case 39:
+        case Key::atan:
             return trig_atan(x);
-        case 40:
+        case Key::acosec:
             return trig_acosec(x);
-        case 41:
+        case Key::asec:
             return trig_asec(x);
-        case 42:
+        case Key::acot:
             return trig_acot(x);
-        case 43:
-        case 50:
+        case Key::logic_not:
+        case Key::complement:
             return complement();
-        case 51:
+        case Key::percent:
             return x / 100;
-        case 52:
+        case Key::square_root:
             return checked(x, SQRT_NAME, std::sqrt(std::fabs(x)));
-        case 56:
+        case Key::square:
             return lib_pow(x, 2);
-        case 58:
+        case Key::reciprocal:
             return checked(x, "/", 1 / x);
-        case 60:
+        case Key::random:
             return random_below();
-        case 61:
+        case Key::ln:
             return checked(x, "ln", lib_log(x));
-        case 62:
+        case Key::e_power:
             return exp_double(x);
-        case 66:
+        case Key::log:
             return checked(x, "log", lib_log10(x));
-        case 67:
+        case Key::ten_power:
             return lib_pow(10, x);
         default:
             return std::nullopt;
@@ -285,14 +279,16 @@ void to_rectangular() {
 
 void drg_key(bool convert_entry) {
     auto& s = state;
-    const int16_t from = s.angle_mode;
-    s.angle_mode = from == DEG ? RAD : from == RAD ? GRAD : DEG;
+    const AngleUnit from = s.angle_mode;
+    s.angle_mode = from == AngleUnit::deg   ? AngleUnit::rad
+                   : from == AngleUnit::rad ? AngleUnit::grad
+                                            : AngleUnit::deg;
     if (convert_entry && !s.entry_text.empty() && s.entry_text != "0") {
         convert_typed_digits();
         const long double x = entry_value();
-        const long double converted = from == DEG   ? x / DEG_PER_RAD
-                                      : from == RAD ? degrees_to_grads(x * DEG_PER_RAD)
-                                                    : grads_to_degrees(x);
+        const long double converted = from == AngleUnit::deg   ? x / DEG_PER_RAD
+                                      : from == AngleUnit::rad ? degrees_to_grads(x * DEG_PER_RAD)
+                                                               : grads_to_degrees(x);
         present_result(converted);
     }
     show_status(2);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/keys.h"
 #include "calc/state.h"
 
 namespace calc {
@@ -28,10 +29,9 @@ std::optional<long double> trig_acot(long double x);
 // The factorial of the text's number; 0 after a reported error.
 long double factorial_of_text(std::string_view text);
 
-// The key that computes one result from the entry (codes 31-43, 50-52, 56, 58,
-// 60-62, 66, 67); nothing after an error.
-std::optional<long double> single_result(int key_code);
-bool is_single_result_key(int key_code);
+// The key that computes one result from the entry (the trigonometric keys, NOT,
+// ~, %, √, x², 1/x, Rand, ln, eⁿ, log, 10ⁿ); nothing after an error or for others.
+std::optional<long double> single_result(Key key);
 
 // The tight operation on its first operand and the text of its second; nothing
 // after an error.

@@ -1,29 +1,32 @@
-// The keypad: the 97 buttons with their key codes, and the keyboard's map onto them.
+// The keypad: a row for each of the 97 keys with its place, label, colour,
+// keyboard letter and action.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "calc/dispatch.h"
+#include "calc/keys.h"
 
 namespace calc {
 
+// What a key does to the calculation; null for "Off", the keys whose screens open
+// elsewhere, "[x]" and the blank keys.
+using KeyAction = void (*)(Key key);
+
 struct KeypadButton {
+    Key key;
     int16_t left, top, right, bottom;
     std::string_view label;  // CP437
     uint8_t colour;          // low nibble face, high nibble text
+    char letter;             // typed on the keyboard (matched upper-cased), or 0
+    KeyAction action;
 };
 
 extern const std::array<KeypadButton, KEY_COUNT> KEYPAD;
 
-inline constexpr int RIGHT_BUTTON = -1;
-inline constexpr int NO_MEANING = -2;
-inline constexpr int HELP = -3;
-
-// The key a typed character stands for (upper-cased first), or NO_MEANING.
-int key_code_for_character(char c);
-// A BIOS key word: Backspace, Enter, Alt+X (KEY_OFF), F1 (HELP), else its character.
-int key_code_for_word(uint16_t word);
+const KeypadButton& keypad_button(Key key);
+// The key a typed character stands for (upper-cased first), or Key::no_meaning.
+Key key_for_character(char c);
 
 }  // namespace calc

@@ -17,28 +17,28 @@ int32_t shift_right(int32_t a, unsigned count) {
 
 }  // namespace
 
-bool is_logic_operator(int op) {
-    return op >= AND && op <= SHR && op != 11;
+bool is_logic_operator(Operator op) {
+    return op >= Operator::logic_and && op <= Operator::shr;
 }
 
-int32_t logic_operation(int op, int32_t a, int32_t b) {
+int32_t logic_operation(Operator op, int32_t a, int32_t b) {
     const unsigned count = static_cast<uint32_t>(b) & 0xFFu;
     switch (op) {
-        case AND:
+        case Operator::logic_and:
             return a & b;
-        case OR:
+        case Operator::logic_or:
             return a | b;
-        case XOR:
+        case Operator::logic_xor:
             return a ^ b;
-        case XNOR:
+        case Operator::logic_xnor:
             return a ^ ~b;
-        case NAND:
+        case Operator::logic_nand:
             return a & ~b;
-        case NOR:
+        case Operator::logic_nor:
             return a | ~b;
-        case SHL:
+        case Operator::shl:
             return shift_left(a, count);
-        case SHR:
+        case Operator::shr:
             return shift_right(a, count);
         default:
             return 0;

@@ -3,12 +3,14 @@
 
 #include <cstdint>
 
+#include "calc/state.h"
+
 namespace calc {
 
-// Operator codes 5-13 on a (the accumulator) and b (the entry). XNOR, NAND and NOR
+// The logic operators on a (the accumulator) and b (the entry). XNOR, NAND and NOR
 // are a XOR ~b, a AND ~b and a OR ~b. Shifts take the low 8 bits of b as the count:
 // SHL by 32 or more gives 0; SHR by 32 or more gives 0 or -1, the sign filling every bit.
-int32_t logic_operation(int op, int32_t a, int32_t b);
-bool is_logic_operator(int op);
+int32_t logic_operation(Operator op, int32_t a, int32_t b);
+bool is_logic_operator(Operator op);
 
 }  // namespace calc

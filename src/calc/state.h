@@ -4,7 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
+
+#include "calc/fractions.h"
+#include "calc/keys.h"
 
 namespace calc {
 
@@ -13,24 +17,25 @@ inline constexpr int MAX_LEVEL = 99;
 inline constexpr std::size_t TEXT_LIMIT = 99;
 
 enum NumberBase : int16_t { BIN = 0, OCT = 1, DEC = 2, HEX = 3 };
-enum AngleMode : int16_t { DEG = 4, RAD = 5, GRAD = 6 };
+enum class AngleUnit : int16_t { deg = 4, rad = 5, grad = 6 };
 // The display format is never changed from this, so no format is highlighted.
 inline constexpr int16_t NO_FORMAT = 10;
 
-enum Operator : int {
-    NONE = 0,
-    ADD = 1,
-    SUBTRACT = 2,
-    MULTIPLY = 3,
-    DIVIDE = 4,
-    AND = 5,
-    OR = 6,
-    XOR = 7,
-    XNOR = 8,
-    NAND = 9,
-    NOR = 10,
-    SHL = 12,
-    SHR = 13,
+// The operations of the binary keys: arithmetic first, then the 32-bit logic ones.
+enum class Operator : int8_t {
+    none = 0,
+    add = 1,
+    subtract = 2,
+    multiply = 3,
+    divide = 4,
+    logic_and = 5,
+    logic_or = 6,
+    logic_xor = 7,
+    logic_xnor = 8,
+    logic_nand = 9,
+    logic_nor = 10,
+    shl = 12,
+    shr = 13,
 };
 
 // The tightest-binding operations waiting for their second operand. A new one
@@ -40,13 +45,13 @@ enum class Tight : uint8_t { none, root, power, npr, ncr, exp };
 // An additive or logic operation put aside while a x / ÷ chain runs.
 struct Deferral {
     long double operand = 0;
-    int op = NONE;
+    Operator op = Operator::none;
     bool active = false;
 };
 
 struct Level {
     long double accumulator = 0;
-    int opening_operator = NONE;  // pending when "(" opened the next level
+    Operator opening_operator = Operator::none;  // pending when "(" opened the next level
     Deferral deferred;
     // A tight operation waiting for the parenthesis opened right after it,
     // with its first operand.
@@ -59,6 +64,15 @@ struct Register {
     bool in_use = false;
 };
 
+// The selector keypad: what its MENU button lists, what is typed on it and what
+// its ENTER confirmed last.
+struct Selector {
+    int16_t menu_context = 0;  // MENU_GRAPHS or MENU_MODE
+    int16_t chosen_number = 0;
+    std::string entry;         // the digits typed so far
+    std::string display_copy;  // what its display shows of them
+};
+
 struct CalcState {
     // Entry and display.
     std::string entry_text;
@@ -67,7 +81,7 @@ struct CalcState {
     bool point_typed = false;
     int16_t number_base = DEC;
     bool display_is_decimal = false;
-    int16_t angle_mode = DEG;
+    AngleUnit angle_mode = AngleUnit::deg;
     int16_t display_format = NO_FORMAT;
     long double last_result = 0;
     std::string display = "0";  // what the display panel shows now
@@ -75,7 +89,7 @@ struct CalcState {
     // Evaluation.
     int level = 0;
     std::array<Level, MAX_LEVEL + 1> levels{};
-    int pending_operator = NONE;
+    Operator pending_operator = Operator::none;
     bool level_start = true;
     Tight tight_pending = Tight::none;
     std::string saved_operand_text = "0";
@@ -93,6 +107,18 @@ struct CalcState {
     // Memories.
     std::array<Register, 100> memories{};
     Register memory_m;
+
+    // Fractions.
+    FractionRecord fraction_record;
+    // Set by the a¼ key until the all-clear: the arithmetic keys and √, x², 1/x, "dec"
+    // work on the fraction record.
+    bool fraction_mode = false;
+    // Set by the a¼ key while its denominator is being typed.
+    bool fraction_entry_pending = false;
+
+    // Keys typed from the clipboard, waiting to be read.
+    std::deque<Key> typed_ahead;
+    Selector selector;
 
     Level& current() { return levels[level]; }
 };

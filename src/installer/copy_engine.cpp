@@ -65,7 +65,7 @@ void clear_pending_temporary() {
 }
 
 // Records what a failure was about and passes its result on.
-int failed(int result, const std::string& host_path) {
+CopyResult failed(CopyResult result, const std::string& host_path) {
     int host_error = pc::dos_host_error();
     std::string reason = host_error
                              ? std::strerror(host_error)
@@ -74,13 +74,14 @@ int failed(int result, const std::string& host_path) {
     return result;
 }
 
-int failed(int result, const std::optional<pc::HostPath>& path, std::string_view dos_path) {
+CopyResult failed(CopyResult result, const std::optional<pc::HostPath>& path,
+                  std::string_view dos_path) {
     return failed(result, path ? path->path : std::string(dos_path));
 }
 
 struct Target {
     std::string dos;  // absolute DOS path of the file to write
-    int result = COPY_DONE;
+    CopyResult result = COPY_DONE;
     bool delete_old_first = false;  // the drive has room for the new file only without it
 };
 
@@ -128,7 +129,7 @@ Target decide_target(std::string_view source, std::string_view destination, bool
     return {std::string(destination)};
 }
 
-int failed_write_result(const pc::HostPath& path) {
+CopyResult failed_write_result(const pc::HostPath& path) {
     bool full = pc::dos_extended_error().code == pc::DOS_DISK_FULL;
     return failed(full ? COPY_NO_SPACE : COPY_CANNOT_CREATE, path.path);
 }
@@ -150,8 +151,8 @@ class CopyJob {
         set_pending_temporary(temporary);
         return true;
     }
-    int run(CopyScreen& screen, char* buffer, const pc::DosFileInfo& source_info);
-    int finish(const pc::DosFileInfo& source_info, const pc::HostPath& target);
+    CopyResult run(CopyScreen& screen, char* buffer, const pc::DosFileInfo& source_info);
+    CopyResult finish(const pc::DosFileInfo& source_info, const pc::HostPath& target);
 
     std::string source_path_;
 
@@ -160,7 +161,7 @@ class CopyJob {
     int copy_ = -1;
 };
 
-int CopyJob::run(CopyScreen& screen, char* buffer, const pc::DosFileInfo& source_info) {
+CopyResult CopyJob::run(CopyScreen& screen, char* buffer, const pc::DosFileInfo& source_info) {
     uint64_t copied = 0;
     while (true) {
         screen.show_action("Reading");
@@ -180,7 +181,7 @@ int CopyJob::run(CopyScreen& screen, char* buffer, const pc::DosFileInfo& source
 
 // The copy takes the target's place only once its data, time stamps and mode are on
 // the disk.
-int CopyJob::finish(const pc::DosFileInfo& source_info, const pc::HostPath& target) {
+CopyResult CopyJob::finish(const pc::DosFileInfo& source_info, const pc::HostPath& target) {
     const pc::HostPath& temporary = *pending_temporary;
     if (!pc::dos_set_file_time(copy_, source_info.modified, source_info.accessed) ||
         !pc::dos_set_mode(copy_, source_info.mode))
@@ -225,8 +226,8 @@ bool same_file(const std::string& source, const std::string& target) {
 
 // Steps up to the opened files: the target decided, the questions asked, the space
 // checked. Returns the result, or COPY_DONE with source and target resolved.
-int prepare(CopyScreen& screen, std::string_view source, std::string_view destination,
-            bool overwrite, bool kind_settled, Target& target) {
+CopyResult prepare(CopyScreen& screen, std::string_view source, std::string_view destination,
+                   bool overwrite, bool kind_settled, Target& target) {
     while (true) {
         std::string s = absolute_path(source);
         std::string d = without_trailing_separator(absolute_path(destination));
@@ -255,11 +256,12 @@ bool listed_file_found(const std::string& source) {
 }
 
 // One listed file, with the overwrite question and the destination made when missing.
-int copy_listed_file(CopyScreen& screen, const std::string& source, std::string_view destination) {
+CopyResult copy_listed_file(CopyScreen& screen, const std::string& source,
+                            std::string_view destination) {
     while (true) {
         screen.show_action("Wait...");
         screen.show_source(source);
-        int result = copy_one_file(screen, source, destination, false, false);
+        CopyResult result = copy_one_file(screen, source, destination, false, false);
         if (result == COPY_SOURCE_MISSING) return result;
         if (result == COPY_EXISTS) {
             screen.show_action("Waiting");
@@ -283,8 +285,8 @@ int copy_listed_file(CopyScreen& screen, const std::string& source, std::string_
     }
 }
 
-int copy_resolved(CopyScreen& screen, char* buffer, const std::string& source,
-                  const Target& target) {
+CopyResult copy_resolved(CopyScreen& screen, char* buffer, const std::string& source,
+                         const Target& target) {
     std::optional<pc::HostPath> source_path = pc::dos_resolve(source);
     std::optional<pc::DosFileInfo> source_info;
     if (source_path) source_info = pc::dos_file_info(*source_path);
@@ -299,7 +301,7 @@ int copy_resolved(CopyScreen& screen, char* buffer, const std::string& source,
     screen.show_start();
     screen.show_source(pc::dos_upper(source));
     screen.show_destination(pc::dos_upper(target.dos));
-    int result = job.run(screen, buffer, *source_info);
+    CopyResult result = job.run(screen, buffer, *source_info);
     return result == COPY_DONE ? job.finish(*source_info, *target_path) : result;
 }
 
@@ -314,8 +316,8 @@ int progress_cells(int64_t percent) {
     return int(std::clamp<int64_t>(percent, 0, 100) * BAR_CELLS / 100);
 }
 
-int copy_file_list(CopyScreen& screen, std::span<const std::string_view> names,
-                   std::string_view destination) {
+CopyResult copy_file_list(CopyScreen& screen, std::span<const std::string_view> names,
+                          std::string_view destination) {
     if (names.empty()) return COPY_DONE;
     PathParts first = split_path(names.front());
     std::string prefix = first.drive + first.directory;
@@ -326,7 +328,7 @@ int copy_file_list(CopyScreen& screen, std::span<const std::string_view> names,
             prefix + pc::dos_upper(split_path(name).name + split_path(name).extension);
         if (!listed_file_found(source))
             return failed(COPY_SOURCE_MISSING, pc::dos_resolve(source), source);
-        int result = copy_listed_file(screen, source, destination);
+        CopyResult result = copy_listed_file(screen, source, destination);
         if (result != COPY_DONE) return result;
     }
     screen.show_cursor(true);
@@ -342,13 +344,13 @@ const std::optional<CopyFailure>& last_copy_failure() {
     return failure;
 }
 
-int copy_one_file(CopyScreen& screen, std::string_view source, std::string_view destination,
-                  bool overwrite, bool kind_settled) {
+CopyResult copy_one_file(CopyScreen& screen, std::string_view source, std::string_view destination,
+                         bool overwrite, bool kind_settled) {
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[COPY_BLOCK]);
     if (!buffer) return COPY_NO_BUFFER;
     screen.show_cursor(false);
     Target target;
-    int result = prepare(screen, source, destination, overwrite, kind_settled, target);
+    CopyResult result = prepare(screen, source, destination, overwrite, kind_settled, target);
     if (result == COPY_DONE)
         result = copy_resolved(screen, buffer.get(), absolute_path(source), target);
     screen.show_cursor(true);

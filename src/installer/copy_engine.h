@@ -36,10 +36,10 @@ inline constexpr int BAR_CELLS = 20;
 // the run.
 extern bool replace_all;
 
-int copy_file_list(CopyScreen& screen, std::span<const std::string_view> names,
-                   std::string_view destination);
-int copy_one_file(CopyScreen& screen, std::string_view source, std::string_view destination,
-                  bool overwrite, bool kind_settled);
+CopyResult copy_file_list(CopyScreen& screen, std::span<const std::string_view> names,
+                          std::string_view destination);
+CopyResult copy_one_file(CopyScreen& screen, std::string_view source, std::string_view destination,
+                         bool overwrite, bool kind_settled);
 
 // Removes the unfinished copy, if one is being written (the program is ending). An
 // ending signal (SIGTERM, SIGINT, SIGHUP) removes it too.

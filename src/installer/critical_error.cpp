@@ -12,6 +12,7 @@
 #include "platform/console/console.h"
 #include "platform/dos/errors.h"
 #include "platform/machine/bios.h"
+#include "platform/machine/key_words.h"
 #include "textscreen/textscreen.h"
 
 namespace installer {
@@ -20,7 +21,6 @@ namespace {
 
 using textscreen::cell_pos;
 
-constexpr uint16_t KEY_LEFT = 0x4B00, KEY_RIGHT = 0x4D00, KEY_ESC = 0x011B, KEY_ENTER = 0x1C0D;
 constexpr uint16_t NOT_A_DISK_ERROR = 0x8000;
 constexpr int LAST_ROW = 25;
 
@@ -80,11 +80,11 @@ int choose_button() {
     while (true) {
         textscreen::key_flush();
         uint16_t key = textscreen::key_wait();
-        if (key == KEY_ESC) return HELP_ESC;
-        if (key == KEY_ENTER) return selection;
-        if (key != KEY_LEFT && key != KEY_RIGHT) continue;
+        if (key == pc::KEY_ESC) return HELP_ESC;
+        if (key == pc::KEY_ENTER) return selection;
+        if (key != pc::KEY_LEFT && key != pc::KEY_RIGHT) continue;
         draw_button(selection, false);
-        int step = key == KEY_LEFT ? BUTTON_COUNT - 1 : 1;
+        int step = key == pc::KEY_LEFT ? BUTTON_COUNT - 1 : 1;
         selection = (selection + step) % BUTTON_COUNT;
         draw_button(selection, true);
     }

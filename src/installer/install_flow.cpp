@@ -12,6 +12,7 @@
 #include "platform/console/console.h"
 #include "platform/dos/paths.h"
 #include "platform/machine/cp437.h"
+#include "platform/machine/key_words.h"
 #include "textscreen/textscreen.h"
 
 namespace installer {
@@ -20,7 +21,6 @@ namespace {
 
 using textscreen::cell_pos;
 
-constexpr uint16_t KEY_ESC = 0x011B, KEY_ENTER = 0x1C0D, KEY_BACKSPACE = 0x0E08, KEY_LEFT = 0x4B00;
 constexpr std::size_t DESTINATION_LIMIT = 45;
 constexpr uint8_t BOX_TITLE = 0x1F, BOX_TEXT = 0x1E;
 
@@ -41,12 +41,12 @@ struct ResultMessage {
 };
 
 constexpr ResultMessage RESULT_MESSAGES[] = {
-    {1, "Error :Out Of Memory For Buffer\n"},
-    {2, "Error :Program File Not Found. Get Original Copy\n"},
-    {3, "Error :Not Enough Free Space On Destination Drive\n"},
-    {4, "Error :Unable To Create Destination File\n"},
-    {5, "Error :Unable To Set File Attributes\n"},
-    {8, "Error :Cannot Copy File Onto Itself\n"},
+    {COPY_NO_BUFFER, "Error :Out Of Memory For Buffer\n"},
+    {COPY_SOURCE_MISSING, "Error :Program File Not Found. Get Original Copy\n"},
+    {COPY_NO_SPACE, "Error :Not Enough Free Space On Destination Drive\n"},
+    {COPY_CANNOT_CREATE, "Error :Unable To Create Destination File\n"},
+    {COPY_ATTRIBUTES, "Error :Unable To Set File Attributes\n"},
+    {COPY_ONTO_ITSELF, "Error :Cannot Copy File Onto Itself\n"},
 };
 
 bool is_modern(int cpu) {
@@ -88,7 +88,7 @@ bool processor_accepted() {
     pc::gotoxy(70, 16);
     uint16_t key = textscreen::key_wait();
     textscreen::close_box();
-    if (key == KEY_ESC) return false;
+    if (key == pc::KEY_ESC) return false;
     char answer = char(key & 0xFF);
     return answer == 'Y' || answer == 'y';
 }
@@ -105,14 +105,14 @@ std::optional<std::string> ask_destination() {
     std::string typed;
     while (true) {
         uint16_t key = textscreen::key_wait();
-        if (key == KEY_ESC) {
+        if (key == pc::KEY_ESC) {
             textscreen::close_box();
             pc::gotoxy(1, 25);
             pc::con_write("Quillet v1.00 was NOT installed.\n");
             return std::nullopt;
         }
-        if (key == KEY_ENTER) return typed;
-        if (key == KEY_BACKSPACE || key == KEY_LEFT) {
+        if (key == pc::KEY_ENTER) return typed;
+        if (key == pc::KEY_BACKSPACE || key == pc::KEY_LEFT) {
             if (!typed.empty()) {
                 typed.pop_back();
                 erase_last_character();

@@ -7,7 +7,6 @@
 #include "installer/critical_error.h"
 #include "installer/install_flow.h"
 #include "installer/progress_window.h"
-#include "platform/backend/backend.h"
 #include "platform/console/console.h"
 #include "platform/dos/drives.h"
 #include "platform/machine/machine.h"
@@ -23,8 +22,7 @@ constexpr std::string_view PRODUCT_FILES[] = {"tamo.exe", "manual.doc", "periodi
 // From the destination prompt on, what the program leaves on the screen is its
 // answer to the user: it stays on the terminal after the program ends.
 void keep_screen_at_exit() {
-    pc::Machine& m = pc::machine();
-    if (m.backend) m.backend->keep_text_on_exit(m);
+    pc::keep_text_on_exit();
 }
 
 }  // namespace
@@ -45,7 +43,7 @@ int install_main(int argc, char** argv) {
     pc::clrscr();
     install_copy_handlers();
     ProgressWindow window;
-    int result = copy_file_list(window, PRODUCT_FILES, destination);
+    CopyResult result = copy_file_list(window, PRODUCT_FILES, destination);
     if (result != COPY_DONE) {
         report_failure(result);
         return EXIT_NOT_INSTALLED;

@@ -9,9 +9,10 @@
 #include "platform/console/console.h"
 #include "platform/dos/paths.h"
 #include "platform/machine/machine.h"
+#include "services/banner.h"
+#include "services/exit.h"
+#include "services/program_state.h"
 #include "shell/command_line.h"
-#include "shell/exit.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "textscreen/textscreen.h"
 
@@ -63,7 +64,7 @@ bool screen_buffer_available() {
 
 void print_test_header() {
     pc::clrscr();
-    print_banner();
+    services::print_banner();
     pc::con_write("\nTESTS IN PROGRESS. . .\n");
     pc::con_write(std::string(22, '\xCD') + "\n");
 }
@@ -92,20 +93,20 @@ int quillet_main(int argc, char** argv) {
     pc::textmode_c80();
     pc::textattr(7);
     if (!screen_buffer_available()) {
-        print_banner();
+        services::print_banner();
         pc::con_write("Error - not enough memory for screen initialization\n");
-        leave_screen_as_it_is(1);
+        services::leave_screen_as_it_is(1);
     }
     print_test_header();
-    program_directory = program_directory_of(dos_start_name(), dos_current_directory());
+    services::program_directory = program_directory_of(dos_start_name(), dos_current_directory());
     CommandLine command_line(std::vector<std::string>(argv + 1, argv + argc));
     if (command_line.wants_usage()) {
         print_usage();
-        leave_screen_as_it_is(0);
+        services::leave_screen_as_it_is(0);
     }
-    if (!check_processor()) leave_screen_as_it_is(1);
+    if (!check_processor()) services::leave_screen_as_it_is(1);
     int result = shell_main(command_line);
-    if (result == 1) leave_screen_as_it_is(1);
+    if (result == 1) services::leave_screen_as_it_is(1);
     put_back_dos_screen(saved);
     return result;
 }

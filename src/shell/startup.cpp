@@ -6,25 +6,20 @@
 #include <cctype>
 #include <string>
 
-#include "calc/calculator.h"
-#include "platform/backend/backend.h"
+#include "calc/screens/calculator.h"
 #include "platform/console/console.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
 #include "platform/machine/machine.h"
-#include "shell/break_handler.h"
-#include "shell/graphics_setup.h"
-#include "shell/launch.h"
-#include "shell/shell_state.h"
+#include "services/graphics_setup.h"
+#include "services/launch.h"
+#include "services/program_state.h"
 #include "shell/title_menu.h"
 #include "textscreen/textscreen.h"
+#include "ui/break_handler.h"
 #include "ui/input.h"
 
 namespace shell {
-
-std::string manual_display_switch = "/B";
-int extended_graph_width = 0;
-std::string program_directory;
 
 namespace {
 
@@ -55,7 +50,7 @@ bool report_adapter(const CommandLine& command_line) {
         if (!adapter_accepted(driver, mode)) {
             pc::con_write("\nSorry, you must have at least a colour VGA display adapter.");
             report_failure();
-            if (!pc::backend().shows_graphics())
+            if (!pc::screen_shows_graphics())
                 pc::con_write(
                     "No graphical display was found; \"quillet /H\" reads the manual "
                     "in this terminal.\n");
@@ -73,7 +68,7 @@ void install_handlers() {
     pc::con_write("Installing Interrupt Handlers :");
     // Floating-point exceptions are masked on this processor, so none can reach us; an
     // ignored SIGFPE would instead hang on an integer trap, so it keeps its default.
-    install_break_handlers();
+    ui::install_break_handlers();
     report_success();
 }
 
@@ -91,7 +86,7 @@ bool no_mouse_notice() {
     pc::textattr(0x07);
     if (ui::get_key() == 0 && ui::break_quit_flag) {
         ui::break_quit_flag = 0;
-        remove_break_handlers();
+        ui::remove_break_handlers();
         pc::cputs("\r\n");
         return false;
     }
@@ -137,7 +132,7 @@ bool check_dos_memory() {
         answer = std::toupper(ui::get_key());
     } while (answer != 'Y' && answer != 'N');
     pc::con_write("\n");
-    if (answer == 'N') remove_break_handlers();
+    if (answer == 'N') ui::remove_break_handlers();
     return answer == 'Y';
 }
 
@@ -145,11 +140,11 @@ void leave_graphics() {
     ui::mouse.hide();
     ui::mouse.deactivate();
     gfx::closegraph();
-    remove_break_handlers();
+    ui::remove_break_handlers();
 }
 
 int run_calculator_only() {
-    init_graphics();
+    services::init_graphics();
     ui::mouse.standard_setup();
     calc::calculator();
     leave_graphics();
@@ -158,13 +153,13 @@ int run_calculator_only() {
 
 int run_viewer_only() {
     std::string error;
-    if (!run_viewer(error)) {
+    if (!services::run_viewer(error)) {
         pc::con_printf("Error : %s\n", error.c_str());
         report_failure();
-        remove_break_handlers();
+        ui::remove_break_handlers();
         return 1;
     }
-    remove_break_handlers();
+    ui::remove_break_handlers();
     return 0;
 }
 
@@ -176,10 +171,6 @@ void report_success() {
 
 void report_failure() {
     pc::con_write(" --> (Failed)\n");
-}
-
-void print_banner() {
-    pc::con_write("Quillet v1.00 - Scientific Calculator\n");
 }
 
 void print_usage() {
@@ -199,17 +190,17 @@ void print_usage() {
 }
 
 int shell_main(const CommandLine& command_line) {
-    manual_display_switch = "/B";
+    services::manual_display_switch = "/B";
     report_coprocessor();
     if (!report_adapter(command_line)) return 1;
     install_handlers();
     if (!check_mouse()) return 0;
     bool known_switch = command_line.has_switch("/B");
-    if (!known_switch) manual_display_switch.clear();
+    if (!known_switch) services::manual_display_switch.clear();
     if (!command_line.empty()) {
         if (command_line.has_switch("/H")) return run_viewer_only();
         if (int width = command_line.extended_width(); width != 0) {
-            extended_graph_width = width;
+            services::extended_graph_width = width;
             known_switch = true;
         }
         if (command_line.has_switch("/C")) return run_calculator_only();
@@ -219,7 +210,7 @@ int shell_main(const CommandLine& command_line) {
         }
     }
     if (!check_dos_memory()) return 0;
-    init_graphics();
+    services::init_graphics();
     ui::mouse.standard_setup();
     draw_title_screen();
     ui::mouse.show();

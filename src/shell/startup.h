@@ -8,7 +8,6 @@ namespace shell {
 void report_success();
 void report_failure();
 void print_usage();
-void print_banner();
 // After the processor check: coprocessor, adapter, handlers, mouse, switches, the
 // memory warning, then the title menu or what the switches ask for. 1 after a failed
 // check (the screen is left as it is), 0 otherwise.

@@ -3,11 +3,13 @@
 #include <array>
 #include <string_view>
 
-#include "calc/calculator.h"
+#include "calc/screens/calculator.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
-#include "shell/break_handler.h"
-#include "shell/launch.h"
+#include "platform/machine/key_words.h"
+#include "services/launch.h"
+#include "ui/break_handler.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
 #include "ui/widgets.h"
@@ -22,31 +24,25 @@ struct MenuButton {
     uint8_t colour;
 };
 
-constexpr MenuButton CALCULATOR = {150, 70, 490, 120, "Calculator & Others", 0xCB};
-constexpr MenuButton HELP = {280, 140, 360, 180, "Help", 0x2B};
-constexpr MenuButton EXIT = {280, 200, 360, 240, "Exit", 0x5B};
-
-constexpr uint16_t KEY_F1 = 0x3B00;
-constexpr uint16_t KEY_ALT_X = 0x2D00;
+constexpr MenuButton CALCULATOR = {
+    150, 70, 490, 120, "Calculator & Others", ui::panel_colour(ui::BLACK, ui::LIGHT_RED)};
+constexpr MenuButton HELP = {280, 140, 360, 180, "Help", ui::panel_colour(ui::BLACK, ui::GREEN)};
+constexpr MenuButton EXIT = {280, 200, 360, 240, "Exit", ui::panel_colour(ui::BLACK, ui::MAGENTA)};
 
 struct AboutLine {
     std::string_view text;
-    int colour;
+    ui::Colour colour;
 };
 
 constexpr std::array<AboutLine, 4> ABOUT_LINES = {{
-    {"                  ABOUT", 2},
-    {"    Scientific Calculator version 1.00.", 12},
-    {"    Bases, fractions, constants, graphs", 9},
-    {"    and the periodic table.", 9},
+    {"                  ABOUT", ui::GREEN},
+    {"    Scientific Calculator version 1.00.", ui::LIGHT_RED},
+    {"    Bases, fractions, constants, graphs", ui::LIGHT_BLUE},
+    {"    and the periodic table.", ui::LIGHT_BLUE},
 }};
 
 void draw_menu_button(const MenuButton& b) {
     ui::draw_button(b.left, b.top, b.right, b.bottom, 0, b.label, b.colour, 0);
-}
-
-bool pressed(const MenuButton& b) {
-    return ui::press_button(b.left, b.top, b.right, b.bottom, b.label, b.colour, 0) == 1;
 }
 
 void run_calculator_from_menu() {
@@ -59,7 +55,7 @@ void run_calculator_from_menu() {
 
 void run_manual_from_menu() {
     ui::mouse.hide();
-    launch_manual();
+    services::launch_manual();
     draw_title_screen();
     ui::mouse.show();
 }
@@ -86,28 +82,29 @@ MenuAction handle_left_press() {
         show_about();
         return MenuAction::none;
     }
-    if (pressed(CALCULATOR)) {
-        run_calculator_from_menu();
-        return MenuAction::none;
+    const MenuButton buttons[] = {CALCULATOR, HELP, EXIT};
+    const ui::TableClick click = ui::click_in_table<MenuButton>(buttons, 0);
+    if (click.press == ui::Press::missed) ui::wait_for_release(0);
+    if (click.press != ui::Press::clicked) return MenuAction::none;
+    switch (click.index) {
+        case 0:
+            run_calculator_from_menu();
+            return MenuAction::none;
+        case 1:
+            run_manual_from_menu();
+            return MenuAction::none;
+        default:
+            return MenuAction::leave;
     }
-    if (ui::button_grabbed) return MenuAction::none;
-    if (pressed(HELP)) {
-        run_manual_from_menu();
-        return MenuAction::none;
-    }
-    if (ui::button_grabbed) return MenuAction::none;
-    if (pressed(EXIT)) return MenuAction::leave;
-    if (!ui::button_grabbed) ui::wait_for_release(0);
-    return MenuAction::none;
 }
 
 MenuAction handle_key(uint16_t word) {
-    if (word == KEY_ALT_X) return MenuAction::leave;
-    if (word == KEY_F1) {
+    if (word == pc::KEY_ALT_X) return MenuAction::leave;
+    if (word == pc::KEY_F1) {
         run_manual_from_menu();
         return MenuAction::none;
     }
-    switch (word & 0xFF) {
+    switch (word & ui::panel_colour(ui::WHITE, ui::WHITE)) {
         case 'c':
         case 'C':
             run_calculator_from_menu();
@@ -128,13 +125,12 @@ MenuAction handle_key(uint16_t word) {
 
 MenuAction menu_pass() {
     if (ui::mouse.presses(1) != 0) ui::wait_for_release(1);
-    ui::button_grabbed = 0;
     ui::mouse.read_state();
     update_hover_shape();
     if (ui::mouse.presses(0) != 0 && handle_left_press() == MenuAction::leave) {
         return MenuAction::leave;
     }
-    if (shell::break_pending) shell::break_poll();
+    if (ui::break_pending) ui::break_poll();
     if (pc::bios_key_ready()) return handle_key(ui::read_key());
     return MenuAction::none;
 }
@@ -142,18 +138,18 @@ MenuAction menu_pass() {
 }  // namespace
 
 void draw_title_screen() {
-    gfx::setcolor(15);
+    gfx::setcolor(ui::WHITE);
     gfx::setviewport(0, 0, 639, 479, 1);
     gfx::rectangle(0, 0, 639, 479);
     gfx::setviewport(1, 1, 638, 478, 1);
-    gfx::setbkcolor(8);
+    gfx::setbkcolor(ui::GREY);
     gfx::clearviewport();
     gfx::settextstyle(gfx::SCRIPT_FONT, gfx::HORIZ_DIR, 6);
-    ui::draw_button(80, 3, 560, 65, 0, "", 0xFB, 0);
+    ui::draw_button(80, 3, 560, 65, 0, "", ui::panel_colour(ui::BLACK, ui::WHITE), 0);
     gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
-    gfx::setcolor(11);
+    gfx::setcolor(ui::BLACK);
     gfx::outtextxy(100, 6, "Quillet Ver 1.00");
-    gfx::setcolor(5);
+    gfx::setcolor(ui::MAGENTA);
     gfx::outtextxy(98, 4, "Quillet Ver 1.00");
     gfx::settextstyle(gfx::SANS_SERIF_FONT, gfx::HORIZ_DIR, 3);
     for (const MenuButton* b : {&CALCULATOR, &HELP, &EXIT}) draw_menu_button(*b);
@@ -166,12 +162,12 @@ int title_menu() {
     ui::mouse.hide();
     ui::mouse.deactivate();
     gfx::closegraph();
-    remove_break_handlers();
+    ui::remove_break_handlers();
     return 0;
 }
 
 void about_box() {
-    if (!ui::open_popup(100, 170, 540, 290, 0xCB)) return;
+    if (!ui::open_popup(100, 170, 540, 290, ui::panel_colour(ui::BLACK, ui::LIGHT_RED))) return;
     gfx::settextstyle(gfx::TRIPLEX_FONT, gfx::HORIZ_DIR, 1);
     int h = gfx::textheight("H");
     for (int i = 0; i < int(ABOUT_LINES.size()); ++i) {

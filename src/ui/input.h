@@ -61,6 +61,5 @@ void flush_keyboard();
 // Waits until the driver reports a release of the button (0 left, 1 right).
 void wait_for_release(int button);
 int wait_click_or_key();
-void wait_for_clear();
 
 }  // namespace ui

@@ -1,8 +1,6 @@
-#include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
-#include "shell/break_handler.h"
+#include "ui/break_handler.h"
 #include "ui/input.h"
-#include "ui/widgets.h"
 
 namespace ui {
 
@@ -13,7 +11,7 @@ namespace {
 // Waits for a key while polling the break flag; false when the poll said cancel.
 bool wait_for_key() {
     while (!pc::bios_key_ready()) {
-        if (shell::break_pending && shell::break_poll()) return false;
+        if (break_pending && break_poll()) return false;
     }
     return true;
 }
@@ -45,7 +43,7 @@ void flush_keyboard() {
 
 int wait_click_or_key() {
     for (;;) {
-        if (shell::break_pending) shell::break_poll();
+        if (break_pending) break_poll();
         if (mouse.presses(0) != 0) {
             wait_for_release(0);
             return 0;
@@ -55,27 +53,6 @@ int wait_click_or_key() {
             return 1;
         }
         if (pc::bios_key_ready()) return get_key() == 0x1B ? 1 : 0;
-    }
-}
-
-void wait_for_clear() {
-    for (;;) {
-        gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
-        if (shell::break_pending) shell::break_poll();
-        if (mouse.presses(0) != 0) {
-            button_grabbed = 0;
-            if (press_button(30, 100, 60, 130, "CA", 0x5B, 0)) return;
-            // A press that began on CA has had its release already.
-            if (!button_grabbed) wait_for_release(0);
-        }
-        if (mouse.presses(1) != 0) {
-            wait_for_release(1);
-            return;
-        }
-        if (pc::bios_key_ready()) {
-            int character = get_key();
-            if (character == 'O' || character == 'o') return;
-        }
     }
 }
 

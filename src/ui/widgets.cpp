@@ -10,20 +10,18 @@
 
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/saved_area.h"
 
 namespace ui {
 
-int16_t button_grabbed = 0;
-int16_t input_cancelled = 0;
 int16_t keep_pointer_hidden = 0;
 
 namespace {
 
-constexpr int BLACK = 11;
-constexpr int SHADOW = 6;
-constexpr int HIGHLIGHT = 13;
+constexpr Colour SHADOW = DIM_GREY;
+constexpr Colour HIGHLIGHT = LIGHT_GREY;
 
 int face_of(uint8_t colour) {
     return colour & 0x0F;
@@ -106,11 +104,10 @@ void draw_button(int left, int top, int right, int bottom, int state, std::strin
     if (underline > 0) gfx::line(x + (underline - 1) * m, y + h / 2, x + underline * m, y + h / 2);
 }
 
-int press_button(int left, int top, int right, int bottom, std::string_view label, uint8_t colour,
-                 int underline) {
+Press press_button(int left, int top, int right, int bottom, std::string_view label, uint8_t colour,
+                   int underline) {
     mouse.read_state();
-    if (!mouse.in_area(left, top, right, bottom)) return 0;
-    button_grabbed = 1;
+    if (!mouse.in_area(left, top, right, bottom)) return Press::missed;
     auto draw = [&](int state) {
         hidden([&] { draw_button(left, top, right, bottom, state, label, colour, underline); });
     };
@@ -126,7 +123,7 @@ int press_button(int left, int top, int right, int bottom, std::string_view labe
     }
     draw(0);
     mouse.read_state();
-    return mouse.in_area(left, top, right, bottom) ? 1 : 0;
+    return mouse.in_area(left, top, right, bottom) ? Press::clicked : Press::released_outside;
 }
 
 int open_popup(int left, int top, int right, int bottom, uint8_t colour) {
@@ -148,22 +145,23 @@ void close_popup(int, int) {
     show_pointer_unless_kept_hidden();
 }
 
-void message_box(std::string_view text) {
+bool message_box(std::string_view text) {
     mouse.hide();
     const std::optional<SavedArea> band = SavedArea::save(20, 220, 620, 260);
     if (!band) {
         mouse.show();
-        return;
+        return false;
     }
     gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
-    draw_panel(20, 220, 620, 260, 0xEB);
-    gfx::setcolor(9);
+    draw_panel(20, 220, 620, 260, panel_colour(BLACK, YELLOW));
+    gfx::setcolor(LIGHT_BLUE);
     gfx::outtextxy(30, 230, text);
     mouse.show();
-    if (wait_click_or_key() == 1) input_cancelled = 1;
+    const bool cancelled = wait_click_or_key() == 1;
     mouse.hide();
     band->restore();
     mouse.show();
+    return cancelled;
 }
 
 namespace {
@@ -216,7 +214,7 @@ int32_t prompt_integer(int x, int y) {
     }
 }
 
-long double prompt_real(int x, int y) {
+std::optional<long double> prompt_real(int x, int y) {
     constexpr std::size_t LIMIT = 20;
     for (;;) {
         std::string text = " ";  // the sign cell, then the number
@@ -245,10 +243,7 @@ long double prompt_real(int x, int y) {
             }
         }
         if (text.size() - 1 >= LIMIT) error_beep();
-        if (key == ESC) {
-            input_cancelled = 1;
-            return -1;
-        }
+        if (key == ESC) return std::nullopt;
         if (text.size() > 1) return std::strtold(text.c_str(), nullptr);
     }
 }

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstdint>
 
-#include "shell/viewer_token.h"
+#include "services/viewer_token.h"
 
 namespace viewer {
 
@@ -47,7 +47,7 @@ int parse_repeat_delay(std::string_view text) {
 
 StartError parse_options(int argc, const char* const* argv, Options& options) {
     if (argc < 3) return StartError::parameters;
-    if (std::string_view(argv[1]) != shell::VIEWER_TOKEN) return StartError::token;
+    if (std::string_view(argv[1]) != services::VIEWER_TOKEN) return StartError::token;
     options.document = argv[2];
     if (argc > 3) options.repeat_delay_ms = parse_repeat_delay(argv[3]);
     if (argc > 4) options.bios_output = equals_ignoring_case(argv[4], "/B");

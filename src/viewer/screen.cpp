@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/console/console.h"
+#include "platform/machine/key_words.h"
 #include "platform/machine/machine.h"
 #include "textscreen/textscreen.h"
 #include "viewer/text_row.h"
@@ -24,8 +25,6 @@ constexpr uint8_t LINE_BOX_ATTRIBUTE = 0x4F;
 constexpr int ARROW_ROW = 24;  // 0-based screen row of the arrow cells
 constexpr uint8_t ARROW_LEFT = 0x1B, ARROW_UP = 0x18, ARROW_DOWN = 0x19, ARROW_RIGHT = 0x1A;
 
-constexpr uint16_t KEY_ENTER = 0x1C0D;
-constexpr uint16_t KEY_ESC = 0x011B;
 constexpr int LINE_DIGITS = 8;
 constexpr int LINE_INPUT_COLUMN = 45, LINE_INPUT_ROW = 12;
 
@@ -178,11 +177,11 @@ std::optional<int64_t> ask_line_number() {
     std::optional<int64_t> number = 0;
     for (int digits = 0; digits < LINE_DIGITS;) {
         const uint16_t key = textscreen::key_wait();
-        if (key == KEY_ESC) {
+        if (key == pc::KEY_ESC) {
             number.reset();
             break;
         }
-        if (key == KEY_ENTER) break;
+        if (key == pc::KEY_ENTER) break;
         const char character = char(key & 0xFF);
         if (character < '0' || character > '9') continue;
         textscreen::put_cell(cell_pos(LINE_INPUT_COLUMN + digits, LINE_INPUT_ROW),

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "platform/backend/backend.h"
 #include "platform/console/console.h"
 #include "platform/dos/drives.h"
 #include "platform/machine/bios.h"
+#include "platform/machine/key_words.h"
 #include "platform/machine/machine.h"
 #include "textscreen/textscreen.h"
 #include "ui/input.h"
@@ -20,22 +20,6 @@ namespace viewer {
 
 namespace {
 
-enum Key : uint16_t {
-    KEY_UP = 0x4800,
-    KEY_DOWN = 0x5000,
-    KEY_PGUP = 0x4900,
-    KEY_PGDN = 0x5100,
-    KEY_CTRL_PGUP = 0x8400,
-    KEY_CTRL_PGDN = 0x7600,
-    KEY_LEFT = 0x4B00,
-    KEY_RIGHT = 0x4D00,
-    KEY_HOME = 0x4700,
-    KEY_END = 0x4F00,
-    KEY_SPACE = 0x3920,
-    KEY_F1 = 0x3B00,
-    KEY_ESC = 0x011B,
-};
-
 using MoveCommand = Move (*)(View&, const LineIndex&);
 
 struct MoveKey {
@@ -44,16 +28,16 @@ struct MoveKey {
 };
 
 constexpr std::array<MoveKey, 10> MOVE_KEYS{{
-    {KEY_UP, line_up},
-    {KEY_DOWN, line_down},
-    {KEY_PGUP, page_up},
-    {KEY_PGDN, page_down},
-    {KEY_CTRL_PGUP, to_start},
-    {KEY_CTRL_PGDN, to_end},
-    {KEY_LEFT, column_left},
-    {KEY_RIGHT, column_right},
-    {KEY_HOME, column_home},
-    {KEY_END, column_end},
+    {pc::KEY_UP, line_up},
+    {pc::KEY_DOWN, line_down},
+    {pc::KEY_PGUP, page_up},
+    {pc::KEY_PGDN, page_down},
+    {pc::KEY_CTRL_PGUP, to_start},
+    {pc::KEY_CTRL_PGDN, to_end},
+    {pc::KEY_LEFT, column_left},
+    {pc::KEY_RIGHT, column_right},
+    {pc::KEY_HOME, column_home},
+    {pc::KEY_END, column_end},
 }};
 
 // The arrow cells of the bottom row in the driver's text coordinates, tested in
@@ -64,10 +48,10 @@ struct ArrowCell {
 };
 
 constexpr std::array<ArrowCell, 4> ARROW_CELLS{{
-    {0, 190, 7, 200, KEY_LEFT},
-    {630, 190, 640, 200, KEY_RIGHT},
-    {7, 190, 15, 200, KEY_UP},
-    {620, 190, 630, 200, KEY_DOWN},
+    {0, 190, 7, 200, pc::KEY_LEFT},
+    {630, 190, 640, 200, pc::KEY_RIGHT},
+    {7, 190, 15, 200, pc::KEY_UP},
+    {620, 190, 630, 200, pc::KEY_DOWN},
 }};
 
 constexpr int LEFT_BUTTON = 0, RIGHT_BUTTON = 1;
@@ -88,7 +72,7 @@ struct Session {
 void print_failure(StartError error) {
     pc::con_printf("%.*s\n", int(banner().size()), banner().data());
     pc::con_write(start_error_message(error));
-    pc::backend().keep_text_on_exit(pc::machine());
+    pc::keep_text_on_exit();
 }
 
 void show_status(const Session& session) {
@@ -125,18 +109,18 @@ void show_move(const Session& session, const Move& move) {
 // One command; false when it leaves the viewer.
 bool run_command(Session& session, uint16_t key) {
     blank_arrows(session.mouse);
-    if (key == KEY_ESC) return false;
+    if (key == pc::KEY_ESC) return false;
     for (const MoveKey& entry : MOVE_KEYS) {
         if (entry.key == key) {
             show_move(session, entry.move(session.view, session.document.lines()));
         }
     }
-    if (key == KEY_SPACE) {
+    if (key == pc::KEY_SPACE) {
         if (const auto line = ask_line_number()) {
             show_move(session, to_line(session.view, session.document.lines(), *line));
         }
     }
-    if (key == KEY_F1) show_help();
+    if (key == pc::KEY_F1) show_help();
     show_status(session);
     return true;
 }
@@ -150,7 +134,7 @@ void wait_left_release() {
 // finds none lets the machine idle, so the wait between steps takes input and never
 // spins.
 void hold_arrow(Session& session, uint16_t key) {
-    const bool vertical = key == KEY_UP || key == KEY_DOWN;
+    const bool vertical = key == pc::KEY_UP || key == pc::KEY_DOWN;
     uint64_t next_step = 0;
     while (ui::mouse.releases(LEFT_BUTTON) == 0) {
         if (pc::now_ms() < next_step) continue;
@@ -224,9 +208,9 @@ int fail_for_memory() {
 // A terminal smaller than the text screen would show it cut: the size it needs
 // instead, kept on the terminal.
 bool screen_fits() {
-    if (pc::backend().shows_whole_text_screen()) return true;
+    if (pc::screen_shows_whole_text()) return true;
     pc::con_write("Tamo needs a terminal of at least 80 columns and 25 rows.\n");
-    pc::backend().keep_text_on_exit(pc::machine());
+    pc::keep_text_on_exit();
     return false;
 }
 

@@ -6,7 +6,7 @@
 set -u
 dist=$(cd "${1:?usage: tamo_tmux.sh DIST_DIR}" && pwd) || exit 1
 here=$(cd "$(dirname "$0")" && pwd)
-token=$(sed -n 's/.*VIEWER_TOKEN\[\] = "\([0-9]*\)".*/\1/p' "$here/../../src/shell/viewer_token.h")
+token=$(sed -n 's/.*VIEWER_TOKEN\[\] = "\([0-9]*\)".*/\1/p' "$here/../../src/services/viewer_token.h")
 
 . "$here/lib/tmux.sh"
 tmux_setup tamo

@@ -44,9 +44,11 @@ void check_invariants(int key) {
     if (!text_fits(s.memory_m.text)) fail("memory M too long", key);
     for (const auto& memory : s.memories)
         if (!text_fits(memory.text)) fail("memory text too long", key);
-    if (s.level_start != (s.pending_operator == calc::NONE)) fail("level start disagrees", key);
+    if (s.level_start != (s.pending_operator == calc::Operator::none))
+        fail("level start disagrees", key);
     if (s.number_base < calc::BIN || s.number_base > calc::HEX) fail("number base", key);
-    if (s.angle_mode < calc::DEG || s.angle_mode > calc::GRAD) fail("angle mode", key);
+    if (s.angle_mode < calc::AngleUnit::deg || s.angle_mode > calc::AngleUnit::grad)
+        fail("angle mode", key);
     if (s.display_format != calc::NO_FORMAT) fail("display format", key);
     if (s.levels[s.level].held != calc::Tight::none) fail("held outside its parenthesis", key);
 }
@@ -66,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             prompt_answers.push_back(byte == 255 ? -1 : byte - calc::KEY_COUNT);
             continue;
         }
-        calc::dispatch_key(byte);
+        calc::dispatch_key(calc::key_at(byte));
         check_invariants(byte);
     }
     return 0;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <map>
 
 #include "platform/machine/machine.h"
 
@@ -73,6 +74,12 @@ std::vector<Drive>& table() {
     return drives;
 }
 
+// Host paths, by drive letter.
+std::map<char, std::string>& remembered_folders() {
+    static std::map<char, std::string> folders;
+    return folders;
+}
+
 }  // namespace
 
 std::optional<std::vector<Drive>> parse_drive_table(std::string_view text, std::string& error) {
@@ -101,6 +108,17 @@ const std::vector<Drive>& drive_table() {
 void set_drive_table(std::vector<Drive> drives) {
     for (Drive& drive : drives) drive.folder = without_trailing_slashes(drive.folder);
     table() = std::move(drives);
+    remembered_folders().clear();
+}
+
+std::optional<std::string> remembered_folder(char letter) {
+    auto known = remembered_folders().find(letter);
+    if (known == remembered_folders().end()) return std::nullopt;
+    return known->second;
+}
+
+void remember_folder(char letter, std::string host_path) {
+    remembered_folders()[letter] = std::move(host_path);
 }
 
 const Drive* find_drive(char letter) {

@@ -22,8 +22,14 @@ std::optional<std::vector<Drive>> parse_drive_table(std::string_view text, std::
 // The process's drive table: QUILLET_DRIVES on first use (a malformed value is one
 // line on standard error and exit code 125).
 const std::vector<Drive>& drive_table();
-// Replaces the table (tests, and programs that map drives themselves).
+// Replaces the table (tests, and programs that map drives themselves) and forgets
+// the drives' remembered current folders.
 void set_drive_table(std::vector<Drive> drives);
+
+// The current folder (a host path) a drive that is not current keeps for when it
+// is current again; nothing when none is remembered.
+std::optional<std::string> remembered_folder(char letter);
+void remember_folder(char letter, std::string host_path);
 
 // The mapped drive of a letter (any case), or null.
 const Drive* find_drive(char letter);

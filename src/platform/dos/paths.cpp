@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <map>
 #include <vector>
 
 #include "platform/dos/dos_call.h"
@@ -141,16 +140,9 @@ std::vector<std::string> components_below(const std::string& folder, const std::
     return below.components;
 }
 
-// Remembered current directories of the drives that are not current (host paths).
-std::map<char, std::string>& other_directories() {
-    static std::map<char, std::string> directories;
-    return directories;
-}
-
 std::string current_host_directory(const Drive& drive) {
     if (dos_current_drive() == drive.letter) return host_cwd();
-    auto known = other_directories().find(drive.letter);
-    return known == other_directories().end() ? drive.folder : known->second;
+    return remembered_folder(drive.letter).value_or(drive.folder);
 }
 
 struct WalkStart {
@@ -270,7 +262,7 @@ bool dos_set_current_drive(char letter) {
         set_host_error(errno);
         return false;
     }
-    if (const Drive* left = drive_of_host_path(here)) other_directories()[left->letter] = here;
+    if (const Drive* left = drive_of_host_path(here)) remember_folder(left->letter, here);
     return true;
 }
 
@@ -291,7 +283,7 @@ bool dos_chdir(std::string_view dos_path) {
         return false;
     }
     if (target->drive && target->drive != dos_current_drive()) {
-        other_directories()[target->drive] = target->path;
+        remember_folder(target->drive, target->path);
         return true;
     }
     if (chdir(target->path.c_str()) != 0) {

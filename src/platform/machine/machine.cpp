@@ -123,6 +123,27 @@ void terminate(int code) {
     end_process(code);
 }
 
+void set_clipboard(const std::string& text) {
+    if (Machine& m = machine(); m.backend) m.backend->set_clipboard(text);
+}
+
+std::string clipboard() {
+    Machine& m = machine();
+    return m.backend ? m.backend->clipboard() : std::string();
+}
+
+bool screen_shows_graphics() {
+    return backend().shows_graphics();
+}
+
+bool screen_shows_whole_text() {
+    return backend().shows_whole_text_screen();
+}
+
+void keep_text_on_exit() {
+    if (Machine& m = machine(); m.backend) m.backend->keep_text_on_exit(m);
+}
+
 void idle() {
     Machine& m = machine();
     backend().present(m);

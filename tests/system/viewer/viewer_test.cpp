@@ -8,14 +8,14 @@
 #include <map>
 
 #include "harness.h"
-#include "shell/viewer_token.h"
+#include "services/viewer_token.h"
 
 namespace {
 
 using harness::Options;
 using harness::RunResult;
 
-const std::string TOKEN = shell::VIEWER_TOKEN;
+const std::string TOKEN = services::VIEWER_TOKEN;
 const std::string BANNER = "Scrollet For Quillet Ver 1.00. Reads the Quillet v1.00 manual.";
 
 std::string numbered_lines(int n) {

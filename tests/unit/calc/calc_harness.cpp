@@ -1,4 +1,4 @@
-#include "calc_harness.h"
+#include "unit/calc/calc_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -15,27 +15,84 @@ Recording recording;
 
 namespace {
 
-const std::map<std::string, int, std::less<>> NAMED_KEYS = {
-    {"CA", 0},    {"Off", 1},   {"+/-", 18},  {"/", 20},    {"x", 21},      {"-", 22},
-    {"+", 23},    {"STO", 24},  {"RCL", 25},  {"x>M", 26},  {"RM", 27},     {"M+", 28},
-    {"=", 29},    {"Sin", 31},  {"Cos", 32},  {"Tan", 33},  {"Cosec", 34},  {"Sec", 35},
-    {"Cot", 36},  {"ASin", 37}, {"ACos", 38}, {"ATan", 39}, {"ACosec", 40}, {"ASec", 41},
-    {"ACot", 42}, {"NOT", 43},  {"AND", 44},  {"OR", 45},   {"XOR", 46},    {"XNOR", 47},
-    {"NAND", 48}, {"NOR", 49},  {"~", 50},    {"%", 51},    {"sqrt", 52},   {"root", 53},
-    {"n!", 54},   {"x<>y", 55}, {"x2", 56},   {"x^n", 57},  {"1/x", 58},    {"hyp", 59},
-    {"Rand", 60}, {"ln", 61},   {"e^n", 62},  {"nPr", 63},  {"pi", 64},     {"EXP", 65},
-    {"log", 66},  {"10^n", 67}, {"nCr", 68},  {"DRG", 69},  {"DRG>", 70},   {">rT", 71},
-    {">xy", 72},  {"(", 73},    {")", 74},    {"<", 75},    {"[x]", 78},    {"BIN", 86},
-    {"OCT", 87},  {"DEC", 88},  {"HEX", 89},  {"a", 91},    {"b", 92},      {"SHL", 94},
-    {"SHR", 95},
+using calc::Key;
+
+const std::map<std::string, Key, std::less<>> NAMED_KEYS = {
+    {"CA", Key::ca},
+    {"Off", Key::off},
+    {"+/-", Key::change_sign},
+    {"/", Key::divide},
+    {"x", Key::multiply},
+    {"-", Key::subtract},
+    {"+", Key::add},
+    {"STO", Key::store},
+    {"RCL", Key::recall},
+    {"x>M", Key::memory_store},
+    {"RM", Key::memory_recall},
+    {"M+", Key::memory_add},
+    {"=", Key::equals},
+    {"Sin", Key::sin},
+    {"Cos", Key::cos},
+    {"Tan", Key::tan},
+    {"Cosec", Key::cosec},
+    {"Sec", Key::sec},
+    {"Cot", Key::cot},
+    {"ASin", Key::asin},
+    {"ACos", Key::acos},
+    {"ATan", Key::atan},
+    {"ACosec", Key::acosec},
+    {"ASec", Key::asec},
+    {"ACot", Key::acot},
+    {"NOT", Key::logic_not},
+    {"AND", Key::logic_and},
+    {"OR", Key::logic_or},
+    {"XOR", Key::logic_xor},
+    {"XNOR", Key::logic_xnor},
+    {"NAND", Key::logic_nand},
+    {"NOR", Key::logic_nor},
+    {"~", Key::complement},
+    {"%", Key::percent},
+    {"sqrt", Key::square_root},
+    {"root", Key::root},
+    {"n!", Key::factorial},
+    {"x<>y", Key::exchange},
+    {"x2", Key::square},
+    {"x^n", Key::power},
+    {"1/x", Key::reciprocal},
+    {"hyp", Key::hyp},
+    {"Rand", Key::random},
+    {"ln", Key::ln},
+    {"e^n", Key::e_power},
+    {"nPr", Key::npr},
+    {"pi", Key::pi},
+    {"EXP", Key::exp},
+    {"log", Key::log},
+    {"10^n", Key::ten_power},
+    {"nCr", Key::ncr},
+    {"DRG", Key::drg},
+    {"DRG>", Key::drg_convert},
+    {">rT", Key::to_polar},
+    {">xy", Key::to_rectangular},
+    {"(", Key::open_parenthesis},
+    {")", Key::close_parenthesis},
+    {"<", Key::backspace},
+    {"[x]", Key::integer_part},
+    {"BIN", Key::bin},
+    {"OCT", Key::oct},
+    {"DEC", Key::dec},
+    {"HEX", Key::hex},
+    {"a", Key::register_a},
+    {"b", Key::register_b},
+    {"SHL", Key::shl},
+    {"SHR", Key::shr},
 };
 
-int key_of_character(char c) {
-    if (c == '.') return 19;
-    for (int code = 2; code <= 17; ++code)
-        if (calc::digit_of_key(code) == c) return code;
+Key key_of_character(char c) {
+    if (c == '.') return Key::point;
+    for (int index = calc::key_index(Key::hex_d); index <= calc::key_index(Key::digit_0); ++index)
+        if (calc::digit_of_key(calc::key_at(index)) == c) return calc::key_at(index);
     ADD_FAILURE() << "no key types '" << c << "'";
-    return -1;
+    return Key::no_meaning;
 }
 
 void record_display(std::string_view text) {

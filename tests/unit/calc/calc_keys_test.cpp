@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/numbers.h"
-#include "calc_harness.h"
+#include "unit/calc/calc_harness.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "calc_harness.h"
+#include "unit/calc/calc_harness.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "calc/dispatch.h"
 #include "calc/display.h"
 #include "calc/state.h"
-#include "calc_harness.h"
+#include "unit/calc/calc_harness.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_F(CalcStateTest, ErrorKeepsMemoriesBaseAndAngleButClearsTheRest) {
     EXPECT_EQ(recording.last_level_shown, 0);
     EXPECT_EQ(state.memories[7].text, "5");
     EXPECT_EQ(state.memory_m.text, "9");
-    EXPECT_EQ(state.angle_mode, calc::RAD);
+    EXPECT_EQ(state.angle_mode, calc::AngleUnit::rad);
     EXPECT_EQ(state.number_base, calc::HEX);
     EXPECT_EQ(state.level, 0);
     EXPECT_EQ(state.tight_pending, calc::Tight::none);
@@ -115,10 +115,10 @@ TEST_F(CalcStateTest, StoreOfZeroLeavesTheRegisterUnused) {
 
 TEST_F(CalcStateTest, DrgOnEmptyEntryOnlySwitchesTheUnit) {
     press("DRG>");
-    EXPECT_EQ(state.angle_mode, calc::RAD);
+    EXPECT_EQ(state.angle_mode, calc::AngleUnit::rad);
     EXPECT_EQ(state.entry_text, "");
     press("DRG DRG");
-    EXPECT_EQ(state.angle_mode, calc::DEG);
+    EXPECT_EQ(state.angle_mode, calc::AngleUnit::deg);
 }
 
 TEST_F(CalcStateTest, HypStaysForTheNextCircularKey) {
@@ -132,11 +132,11 @@ TEST_F(CalcStateTest, LevelStartMeansNoOperatorPending) {
     press("2 + ( 3 x ( 4");
     EXPECT_EQ(state.level, 2);
     EXPECT_TRUE(state.level_start);
-    EXPECT_EQ(state.levels[1].opening_operator, calc::MULTIPLY);
-    EXPECT_EQ(state.levels[0].opening_operator, calc::ADD);
+    EXPECT_EQ(state.levels[1].opening_operator, calc::Operator::multiply);
+    EXPECT_EQ(state.levels[0].opening_operator, calc::Operator::add);
     press(")");
     EXPECT_FALSE(state.level_start);
-    EXPECT_EQ(state.pending_operator, calc::MULTIPLY);
+    EXPECT_EQ(state.pending_operator, calc::Operator::multiply);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../dos/sandbox.h"
+#include "unit/platform/dos/sandbox.h"
 
 namespace {
 

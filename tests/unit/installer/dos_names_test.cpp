@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../dos/sandbox.h"
+#include "unit/platform/dos/sandbox.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "../platform/test_machine.h"
+#include "unit/platform/machine/test_machine.h"
 
 namespace testing_support {
 

@@ -4,13 +4,14 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/gfx/graphics.h"
 #include "platform/machine/keys.h"
-#include "step_backend.h"
 #include "ui/input.h"
+#include "unit/ui/step_backend.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ class WidgetsTest : public ::testing::Test {
         gfx::initgraph(driver, mode, "");
         ui::mouse = ui::Mouse();
         ui::mouse.standard_setup();
-        ui::button_grabbed = 0;
-        ui::input_cancelled = 0;
     }
 
     static int pixel(int x, int y) { return pc::machine().display.pixels[y * 640 + x]; }
@@ -87,23 +86,74 @@ TEST_F(WidgetsTest, UnderlineSitsUnderTheChosenCharacter) {
 TEST_F(WidgetsTest, PressButtonCountsOnlyAReleaseInside) {
     struct Case {
         int release_x, release_y;
-        int result;
-    } cases[] = {{10, 10, 1}, {100, 100, 0}, {20, 20, 1}};
+        ui::Press result;
+    } cases[] = {{10, 10, ui::Press::clicked},
+                 {100, 100, ui::Press::released_outside},
+                 {20, 20, ui::Press::clicked}};
     for (const Case& c : cases) {
-        ui::button_grabbed = 0;
         pc::post_mouse_move(10, 10);
         pc::post_mouse_button(0, true);
         act([c] { pc::post_mouse_move(c.release_x, c.release_y); });
         act([] { pc::post_mouse_button(0, false); });
         EXPECT_EQ(ui::press_button(0, 0, 20, 20, "X", 0x2B, 0), c.result) << c.release_x;
-        EXPECT_EQ(ui::button_grabbed, 1);
     }
 }
 
 TEST_F(WidgetsTest, PressOutsideTheButtonLeavesItUngrabbed) {
     pc::post_mouse_move(50, 50);
-    EXPECT_EQ(ui::press_button(0, 0, 20, 20, "X", 0x2B, 0), 0);
-    EXPECT_EQ(ui::button_grabbed, 0);
+    EXPECT_EQ(ui::press_button(0, 0, 20, 20, "X", 0x2B, 0), ui::Press::missed);
+}
+
+TEST_F(WidgetsTest, ClickInTableFindsTheFirstButtonUnderThePress) {
+    struct Row {
+        int left, top, right, bottom;
+        std::string_view label;
+        uint8_t colour;
+    };
+    // The second and third overlap: the table's order decides.
+    constexpr Row ROWS[] = {
+        {0, 0, 20, 20, "A", 0x2B}, {40, 0, 60, 20, "B", 0x2B}, {50, 0, 70, 20, "C", 0x2B}};
+    struct Case {
+        int press_x, release_x;
+        ui::Press press;
+        std::size_t index;
+    } cases[] = {{10, 10, ui::Press::clicked, 0},
+                 {55, 45, ui::Press::clicked, 1},
+                 {65, 65, ui::Press::clicked, 2},
+                 {45, 200, ui::Press::released_outside, 1},
+                 {30, 30, ui::Press::missed, 0}};  // last: its steps are never taken
+    for (const Case& c : cases) {
+        pc::post_mouse_move(c.press_x, 10);
+        pc::post_mouse_button(0, true);
+        act([c] { pc::post_mouse_move(c.release_x, 10); });
+        act([] { pc::post_mouse_button(0, false); });
+        const ui::TableClick click = ui::click_in_table<Row>(ROWS, 0);
+        EXPECT_EQ(click.press, c.press) << c.press_x;
+        if (c.press != ui::Press::missed) {
+            EXPECT_EQ(click.index, c.index) << c.press_x;
+        }
+    }
+}
+
+TEST_F(WidgetsTest, MessageBoxTellsACancelFromAnAnswer) {
+    struct Case {
+        std::function<void()> answer;
+        bool cancelled;
+        const char* name;
+    } cases[] = {
+        {[] { pc::post_key(pc::stroke_for_char('\r')); }, false, "Enter"},
+        {[] { pc::post_key(pc::stroke_for_char('\x1b')); }, true, "Esc"},
+        {[] { pc::post_mouse_button(1, true); }, true, "right button"},
+        {[] { pc::post_mouse_button(0, true); }, false, "left button"},
+    };
+    for (const Case& c : cases) {
+        act(c.answer);
+        act([] {
+            pc::post_mouse_button(0, false);
+            pc::post_mouse_button(1, false);
+        });
+        EXPECT_EQ(ui::message_box("Note"), c.cancelled) << c.name;
+    }
 }
 
 TEST_F(WidgetsTest, PopupPutsBackWhatItCovered) {
@@ -146,18 +196,15 @@ TEST_F(WidgetsTest, IntegerFieldTakesDigitsAndBeepsAtTheRest) {
 TEST_F(WidgetsTest, RealFieldTakesOnePointAndToggledSign) {
     struct Case {
         std::string keys;
-        long double value;
-        bool cancelled;
+        std::optional<long double> value;  // nothing: cancelled
     } cases[] = {
-        {"12.5\r", 12.5L, false}, {"1..5\r", 1.5L, false}, {"-3\r", -3, false},
-        {"--3\r", 3, false},      {"-5\b7\r", 7, false},   {"\x1b", -1, true},
+        {"12.5\r", 12.5L}, {"1..5\r", 1.5L}, {"-3\r", -3},
+        {"--3\r", 3},      {"-5\b7\r", 7},   {"\x1b", std::nullopt},
     };
     for (const Case& c : cases) {
         fresh_steps();
-        ui::input_cancelled = 0;
         type(c.keys);
         EXPECT_EQ(ui::prompt_real(10, 10), c.value) << c.keys;
-        EXPECT_EQ(ui::input_cancelled == 1, c.cancelled) << c.keys;
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "doc_file.h"
+#include "unit/viewer/doc_file.h"
 
 namespace viewer {
 namespace {

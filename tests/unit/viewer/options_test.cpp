@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shell/viewer_token.h"
+#include "services/viewer_token.h"
 
 namespace viewer {
 namespace {
@@ -38,26 +38,26 @@ StartError parse(std::vector<const char*> args, Options& options) {
 TEST(OptionsTest, ArgumentsAndToken) {
     Options options;
     EXPECT_EQ(parse({}, options), StartError::parameters);
-    EXPECT_EQ(parse({shell::VIEWER_TOKEN}, options), StartError::parameters);
+    EXPECT_EQ(parse({services::VIEWER_TOKEN}, options), StartError::parameters);
     EXPECT_EQ(parse({"123456", "Manual.Doc"}, options), StartError::token);
     EXPECT_EQ(parse({"407215 ", "Manual.Doc"}, options), StartError::token);
 
-    EXPECT_EQ(parse({shell::VIEWER_TOKEN, "Manual.Doc"}, options), StartError::none);
+    EXPECT_EQ(parse({services::VIEWER_TOKEN, "Manual.Doc"}, options), StartError::none);
     EXPECT_EQ(options.document, "Manual.Doc");
     EXPECT_EQ(options.repeat_delay_ms, 0);
     EXPECT_FALSE(options.bios_output);
 
     Options bios;
-    EXPECT_EQ(parse({shell::VIEWER_TOKEN, "x", "20", "/b"}, bios), StartError::none);
+    EXPECT_EQ(parse({services::VIEWER_TOKEN, "x", "20", "/b"}, bios), StartError::none);
     EXPECT_EQ(bios.repeat_delay_ms, 20);
     EXPECT_TRUE(bios.bios_output);
     Options other;
-    EXPECT_EQ(parse({shell::VIEWER_TOKEN, "x", "20", "/BX"}, other), StartError::none);
+    EXPECT_EQ(parse({services::VIEWER_TOKEN, "x", "20", "/BX"}, other), StartError::none);
     EXPECT_FALSE(other.bios_output);
 }
 
 TEST(OptionsTest, TokenIsSixDigits) {
-    const std::string_view token = shell::VIEWER_TOKEN;
+    const std::string_view token = services::VIEWER_TOKEN;
     EXPECT_EQ(token.size(), 6u);
     EXPECT_EQ(token.find_first_not_of("0123456789"), std::string_view::npos);
 }

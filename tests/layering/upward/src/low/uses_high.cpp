@@ -1,0 +1,2 @@
+#include "high/top.h"
+#include "low/own.h"
