@@ -1,7 +1,7 @@
 # The two commands of the README: make run, make test.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-asan bench deps format fresh-check clean
+.PHONY: run test build build-asan bench deps format fresh-check clean package
 
 run: deps build
 	./build/dist/quillet
@@ -19,6 +19,9 @@ build:
 build-asan:
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
+
+package: deps build
+	cd build && cpack -G DEB -B package
 
 bench: deps build
 	scripts/bench

@@ -148,6 +148,7 @@ void open_parenthesis() {
     show_number("0");
     s.point_typed = false;
     level.opening_operator = s.pending_operator;
+    if (s.fraction_mode) open_fraction_parenthesis(level);
     clear_entry();
     s.levels[++s.level] = Level{};
     s.pending_operator = Operator::none;
@@ -161,6 +162,7 @@ void close_parenthesis() {
     s.point_typed = false;
     convert_typed_digits();
     if (!resolve_tight()) return;
+    const bool operation_carried_out = !s.level_start;
     auto value = level_value();
     if (!value) return;
     // Back outside, the parenthesis's value is the entry, as if it had been typed.
@@ -174,6 +176,7 @@ void close_parenthesis() {
         value = complete_tight(held, outer.held_operand, value_to_text(*value));
         if (!value) return;
     }
+    if (s.fraction_mode) return close_fraction_parenthesis(outer, operation_carried_out);
     present_result(*value);
 }
 

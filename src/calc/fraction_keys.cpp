@@ -129,6 +129,30 @@ void present_fraction_result(bool operation_carried_out, long double result) {
     fraction_load_accumulator(state.fraction_record.operand_num, state.fraction_record.operand_den);
 }
 
+void open_fraction_parenthesis(Level& outer) {
+    outer.fraction_num = state.fraction_record.acc_num;
+    outer.fraction_den = state.fraction_record.acc_den;
+}
+
+void close_fraction_parenthesis(Level& outer, bool operation_carried_out) {
+    FractionRecord& f = state.fraction_record;
+    if (operation_carried_out) {
+        f.operand_num = f.acc_num;
+        f.operand_den = f.acc_den;
+    }
+    // Typed, the fraction would hold its numerator in the level and its
+    // denominator in the entry; the first operator of a level reads it there.
+    outer.accumulator = f.operand_num;
+    state.entry_text = std::to_string(f.operand_den);
+    state.shown_text.clear();
+    finish_entry();
+    if (state.pending_operator == Operator::none)
+        fraction_load_accumulator(f.operand_num, f.operand_den);
+    else
+        fraction_load_accumulator(outer.fraction_num, outer.fraction_den);
+    show_operand_fraction();
+}
+
 void show_operand_fraction() {
     show_fraction_text(operand_fraction_text());
 }

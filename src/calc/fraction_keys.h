@@ -28,6 +28,13 @@ void fraction_operation(Operator op);
 // accumulator then holds so "dec" shows it.
 void present_fraction_result(bool operation_carried_out, long double result);
 
+// "(" in fraction mode: the level's running fraction waits for the parenthesis.
+void open_fraction_parenthesis(Level& outer);
+// ")" in fraction mode, back at the outer level: the parenthesis's fraction (its
+// result, or the fraction entered when no operation ran in it) becomes the
+// operand, as if the user had typed it, and the outer running fraction returns.
+void close_fraction_parenthesis(Level& outer, bool operation_carried_out);
+
 void show_operand_fraction();
 void show_result_fraction();
 

@@ -9,15 +9,20 @@ namespace calc {
 namespace {
 
 constexpr int LIBRARY_ERRORS = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+constexpr int DOMAIN_ERRORS = FE_INVALID | FE_DIVBYZERO;
 // Beyond this magnitude the 80-bit sine, cosine and tangent lose all precision.
 constexpr long double TRIG_LIMIT = 9223372036854775808.0L;  // 2^63
 
 // The one place that applies the library rule: the call's error flags decide.
+// The power function raises its overflow flag for huge bases even when the
+// result it returns is finite and right, so only an infinite result overflows.
 template <typename Call>
 long double guarded(Call call) {
     std::feclearexcept(LIBRARY_ERRORS);
     const long double result = call();
-    return std::fetestexcept(LIBRARY_ERRORS) ? 0.0L : result;
+    if (std::fetestexcept(DOMAIN_ERRORS)) return 0;
+    if (std::fetestexcept(FE_OVERFLOW) && !std::isfinite(result)) return 0;
+    return result;
 }
 
 long double guarded_trig(long double (*function)(long double), long double radians) {

@@ -57,6 +57,10 @@ struct Level {
     // with its first operand.
     Tight held = Tight::none;
     long double held_operand = 0;
+    // In fraction mode, the running fraction put aside while the parenthesis
+    // opened from this level is worked out.
+    int32_t fraction_num = 0;
+    int32_t fraction_den = 0;
 };
 
 struct Register {

@@ -8,6 +8,7 @@
 #include "calc/fractions.h"
 #include "calc/functions.h"
 #include "calc/keypad.h"
+#include "calc/screens/paste.h"
 #include "calc/screens/screen_frontend.h"
 #include "calc/screens/screen_keys.h"
 #include "calc/screens/typed_keys.h"
@@ -55,12 +56,11 @@ void copy_display() {
     if (is_number_text(number)) pc::set_clipboard(number);
 }
 
-// Shift+Ins: the clipboard is typed; characters with no key are dropped.
+// Shift+Ins and Ctrl+V: the clipboard is typed, or refused whole with the short beep.
 void paste_as_keys() {
-    for (char c : pc::clipboard()) {
-        const Key key = c == '\n' ? Key::equals : key_for_character(c);
-        if (key != Key::no_meaning) state.typed_ahead.push_back(key);
-    }
+    const auto keys = paste_keys(pc::clipboard(), state.number_base);
+    if (!keys) return frontend.beep(1000, 10);
+    state.typed_ahead.insert(state.typed_ahead.end(), keys->begin(), keys->end());
 }
 
 bool shift_held() {
@@ -75,7 +75,7 @@ Key typed_key() {
         copy_display();
         return Key::no_meaning;
     }
-    if (scan == pc::SCAN_INSERT && shift_held()) {
+    if ((scan == pc::SCAN_INSERT && shift_held()) || word == pc::KEY_CTRL_V) {
         paste_as_keys();
         return Key::no_meaning;
     }

@@ -23,6 +23,7 @@ inline constexpr uint16_t KEY_PGUP = 0x4900;
 inline constexpr uint16_t KEY_PGDN = 0x5100;
 inline constexpr uint16_t KEY_CTRL_PGUP = 0x8400;
 inline constexpr uint16_t KEY_CTRL_PGDN = 0x7600;
+inline constexpr uint16_t KEY_CTRL_V = 0x2F16;  // paste, like Shift+Ins
 
 // Scan codes: Ins (with Shift: paste) and Ctrl+Ins (copy), whichever Ins key.
 inline constexpr uint8_t SCAN_INSERT = 0x52;

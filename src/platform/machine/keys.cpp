@@ -12,6 +12,8 @@ namespace {
 // compatible forms (grey PgDn as 5100h), and keystrokes that only function 10h
 // reports (F11, F12, Alt+Esc, Ctrl+Up, Alt with the grey keys ...) are not stored (0).
 // Alt with a keypad digit builds an Alt+keypad code instead of a key word (0 here).
+// Ctrl+Ins is the one exception: it stores the 9200h of function 10h, since the
+// calculator copies its display with it.
 constexpr KeyDef KEYS[] = {
     // name        scan   e0     normal  shift   ctrl    alt
     {"Esc", 0x01, false, 0x011B, 0x011B, 0x011B, 0},
@@ -115,7 +117,7 @@ constexpr KeyDef KEYS[] = {
     {"End", 0x4F, true, 0x4F00, 0x4F00, 0x7500, 0},
     {"Down", 0x50, true, 0x5000, 0x5000, 0, 0},
     {"PgDn", 0x51, true, 0x5100, 0x5100, 0x7600, 0},
-    {"Ins", 0x52, true, 0x5200, 0x5200, 0, 0},
+    {"Ins", 0x52, true, 0x5200, 0x5200, 0x9200, 0},
     {"Del", 0x53, true, 0x5300, 0x5300, 0, 0},
 };
 

@@ -106,6 +106,10 @@ const KeyCase CASES[] = {
     {"2 x^n 3 x^n 2 =", "4294967296"},  // xⁿ already waits: "32" is typed
     {"2 x^n x^n 3 =", "8"},             // a second press of the same key is ignored
     {"2 EXP 3 x^n 2 =", "4000000"},
+    // Bases beyond 2^4096 whose powers still fit the 80-bit range.
+    {"1.1 EXP 1233 = x2", "1.21e+2466"},
+    {"1 EXP 2000 = x^n 2 =", "1e+4000"},
+    {"1 EXP 2470 = x2", "0"},  // a real overflow still gives 0
     {"2 x^n ( 3 x ( 1 + 1 ) ) =", "64"},
     {"1 + 2 x 3 x^n ( 1 + 1 ) =", "19"},
     {"2 EXP ( 1 + 2 ) =", "2000"},

@@ -66,6 +66,16 @@ TEST_F(FractionKeysTest, ShowsWhatEachSequenceGives) {
         {"2 ab 3 = sqrt", "1"},  // whole roots: 1/1
         {"2 ab 3 = x2", "4/9"},
         {"3 ab 4 = 1/x", "1 1/3"},
+        // Parentheses group fractions as they group numbers.
+        {"1 ab 2 x ( 1 ab 3 + 1 ab 6 ) =", "1/4"},
+        {"1 ab 2 x ( 1 ab 3 + 1 ab 6 )", "1/2"},  // the parenthesis's value
+        {"( 1 ab 3 + 1 ab 6 ) x 2 ab 1 =", "1"},
+        {"( 1 ab 3 + 1 ab 6 ) =", "1/2"},
+        {"( 1 ab 3 + 1 ab 6 ) dec", "0.5"},
+        {"1 ab 2 + ( 1 ab 3 ) =", "5/6"},
+        {"1 ab 2 - ( 1 ab 3 - 1 ab 6 ) =", "1/3"},
+        {"1 ab 2 x ( 1 ab 3 + ( 1 ab 6 x 2 ab 1 ) ) =", "1/3"},
+        {"1 ab 2 x ( 1 ab 3 + 1 ab 6 ) + 1 ab 4 =", "1/2"},
         // A number typed without a¼ does not replace the fraction entered last.
         {"1 ab 2 + 3 =", "1"},
         {"1 ab 2 + 1 ab 3 = dec", "0.83333333333333333"},

@@ -4,11 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "platform/backend/sdl/audio.h"
@@ -18,6 +19,7 @@
 #include "platform/backend/sdl/window_settings.h"
 #include "platform/backend/tty/tty_backend.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/pictures_folder.h"
 #include "platform/machine/png.h"
 #include "platform/machine/screen_image.h"
 
@@ -32,6 +34,11 @@ constexpr int FRAME_MS = 16;
 constexpr int DECORATION_HEIGHT = 32;
 // How long a tone may take to leave the device after its time is up.
 constexpr int TONE_DRAIN_MS = 200;
+constexpr const char* TITLE = "Quillet";
+// How long the title tells what F12 did.
+constexpr uint64_t NOTICE_MS = 4000;
+// The tallest picture the window shows (graphics); the text screen is lower.
+constexpr int TALLEST_PICTURE = 480;
 
 Size picture_size_of(const Display& display) {
     if (display.mode == VideoMode::text) return {640, 400};
@@ -93,6 +100,8 @@ class SdlBackend final : public Backend {
             if (terminal_) terminal_->present(machine);  // the last text stays in the terminal
             if (!open_window(machine)) return;
         }
+        if (pointer_stale_ && machine.display.mode != VideoMode::text) take_real_pointer(machine);
+        end_notice_when_due();
         if (!frame_due(machine)) return;
         if (SDL_GetTicks64() < last_present_ + FRAME_MS) return;  // the next wait wakes for it
         draw(machine);
@@ -112,6 +121,10 @@ class SdlBackend final : public Backend {
         if (frame_due(machine)) {
             int until_frame = int(last_present_ + FRAME_MS - SDL_GetTicks64());
             timeout_ms = std::clamp(until_frame, 1, std::max(timeout_ms, 1));
+        }
+        if (notice_ends_) {
+            int until_notice_ends = int(notice_ends_ - std::min(notice_ends_, SDL_GetTicks64()));
+            timeout_ms = std::clamp(until_notice_ends + 1, 1, std::max(timeout_ms, 1));
         }
         if (events_.wait(timeout_ms)) {
             SDL_Event event;
@@ -167,6 +180,8 @@ class SdlBackend final : public Backend {
         SDL_ShowWindow(window_);
         SDL_RaiseWindow(window_);
         SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);  // what was meant for the child
+        // The pointer moved while the child had the screen; graphics take it up again.
+        pointer_stale_ = true;
         redraw_ = true;
         last_present_ = 0;
         present(machine);
@@ -216,7 +231,7 @@ class SdlBackend final : public Backend {
         if (place_ && place_->full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
         window_ =
-            SDL_CreateWindow("Quillet", x, y, picture.width * scale, picture.height * scale, flags);
+            SDL_CreateWindow(TITLE, x, y, picture.width * scale, picture.height * scale, flags);
         if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) {
             std::fprintf(stderr, "Cannot open the window: %s\n", SDL_GetError());
@@ -231,12 +246,15 @@ class SdlBackend final : public Backend {
         return true;
     }
 
+    // A scale asked for is kept within the desktop: larger, the window would open
+    // partly off screen.
     int initial_scale(Size picture) const {
-        if (requested_scale_) return *requested_scale_;
-        if (place_) return place_->scale;
+        if (!requested_scale_ && place_) return place_->scale;
         SDL_Rect desktop;
-        if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return 1;
-        return fitting_scale(picture, {desktop.w, desktop.h - DECORATION_HEIGHT});
+        if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return requested_scale_.value_or(1);
+        Size tallest{picture.width, std::max(picture.height, TALLEST_PICTURE)};
+        int fitting = fitting_scale(tallest, {desktop.w, desktop.h - DECORATION_HEIGHT});
+        return std::min(requested_scale_.value_or(fitting), fitting);
     }
 
     Size drawable_size() const {
@@ -336,6 +354,21 @@ class SdlBackend final : public Backend {
         }
     }
 
+    // The desktop pointer's place, when it is over the window, once the window has
+    // grown to the picture's size.
+    void take_real_pointer(Machine& machine) {
+        Placement placement = place_picture(picture_size_of(machine.display), drawable_size());
+        if (placement.x < 0 || placement.y < 0) return;
+        pointer_stale_ = false;
+        int x, y, left, top;
+        SDL_GetGlobalMouseState(&x, &y);
+        SDL_GetWindowPosition(window_, &left, &top);
+        Size size = window_size();
+        x -= left;
+        y -= top;
+        if (x >= 0 && y >= 0 && x < size.width && y < size.height) move_pointer(machine, x, y);
+    }
+
     void move_pointer(Machine& machine, int x, int y) {
         Size picture = picture_size_of(machine.display);
         Point pixel = picture_pixel({x, y}, window_size(), drawable_size(), picture);
@@ -364,20 +397,53 @@ class SdlBackend final : public Backend {
         redraw_ = true;
     }
 
-    // The picture as shown, to quillet-YYYYMMDD-HHMMSS.png in the current folder (with
-    // -2, -3 ... after it when that second has one already).
+    // The picture as shown, to quillet-YYYYMMDD-HHMMSS.png in the user's pictures
+    // folder (with -2, -3 ... after it when that second has one already); the title
+    // says where it went, or why it could not be written.
     void save_screenshot() {
         if (last_image_.width == 0) return;
+        std::filesystem::path name = screenshot_name();
+        std::string failure = write_file(name, encode_png(last_image_));
+        if (failure.empty()) return show_notice("saved " + name.string());
+        std::fprintf(stderr, "Cannot write the screenshot %s: %s\n", name.c_str(), failure.c_str());
+        show_notice("cannot save " + name.string() + ": " + failure);
+    }
+
+    static std::filesystem::path screenshot_name() {
         std::time_t now = std::time(nullptr);
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "quillet-%Y%m%d-%H%M%S", std::localtime(&now));
-        std::string name = std::string(stamp) + ".png";
-        for (int n = 2; std::filesystem::exists(name); ++n) {
-            name = std::string(stamp) + "-" + std::to_string(n) + ".png";
+        std::filesystem::path folder = pictures_folder();
+        std::filesystem::path name = folder / (std::string(stamp) + ".png");
+        std::error_code error;
+        for (int n = 2; std::filesystem::exists(name, error); ++n) {
+            name = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
         }
-        std::ofstream file(name, std::ios::binary);
-        file << encode_png(last_image_);
-        if (!file) std::fprintf(stderr, "Cannot write the screenshot %s\n", name.c_str());
+        return name;
+    }
+
+    // The system's reason for a failure, or empty when the file was written whole;
+    // a file left half written is removed.
+    static std::string write_file(const std::filesystem::path& name, const std::string& bytes) {
+        std::FILE* file = std::fopen(name.c_str(), "wbx");  // never over another file
+        if (!file) return std::strerror(errno);
+        bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        int error = errno;
+        if (std::fclose(file) != 0 && written) written = false, error = errno;
+        if (written) return {};
+        std::remove(name.c_str());
+        return std::strerror(error);
+    }
+
+    void show_notice(const std::string& text) {
+        SDL_SetWindowTitle(window_, (std::string(TITLE) + " - " + text).c_str());
+        notice_ends_ = SDL_GetTicks64() + NOTICE_MS;
+    }
+
+    void end_notice_when_due() {
+        if (!notice_ends_ || SDL_GetTicks64() < notice_ends_) return;
+        notice_ends_ = 0;
+        SDL_SetWindowTitle(window_, TITLE);
     }
 
     void close_window() {
@@ -416,6 +482,8 @@ class SdlBackend final : public Backend {
     RgbImage last_image_;
     uint64_t last_present_ = 0;
     bool redraw_ = true;
+    bool pointer_stale_ = false;
+    uint64_t notice_ends_ = 0;  // when the title goes back to the program's name
 
     KeyInput keys_{post_key};
 

@@ -89,6 +89,15 @@ constexpr OwnShape OWN_SHAPES[] = {
     {0xFE, "-7 7 | P -5,-6 5,-6 5,4 -5,4"},
 };
 
+// ASCII characters that the Hershey sets draw as other ones: "^" as an up arrow,
+// "`" as an opening quote, and "!" so thin that at the display's sizes it reads
+// as "l" (here a wedge over a dot clear of it).
+constexpr OwnShape ASCII_SHAPES[] = {
+    {'!', "-5 5 | P -1,-12 1,-12 0,1 ; D 0,7,2"},
+    {'^', "-7 7 | -5,-5 0,-12 5,-5"},
+    {'`', "-4 4 | -2,-12 2,-7"},
+};
+
 struct GreekLetter {
     uint8_t code;
     char transliterated;  // simplex sets: A Alpha, G Gamma, Q Theta, W Omega ...
@@ -167,6 +176,7 @@ class Builder {
 
     StrokeFontGlyphs build() {
         for (int code = 0x20; code < 0x7F; ++code) glyphs_[code] = ascii(char(code));
+        for (auto& shape : ASCII_SHAPES) glyphs_[shape.code] = own_glyph(shape.glyph);
         glyphs_[0] = glyphs_[0xFF] = ascii(' ');
         glyphs_[0x9F] = ascii('f');
         for (auto& shape : OWN_SHAPES) glyphs_[shape.code] = own_glyph(shape.glyph);
@@ -213,9 +223,10 @@ class Builder {
         return overlaid(base, accent);
     }
 
+    // Built from the ASCII glyphs as this font draws them (its own "!" included).
     Glyph joined_letters(const char* letters) const {
-        Glyph glyph = ascii(letters[0]);
-        for (const char* c = letters + 1; *c; ++c) glyph = joined(glyph, ascii(*c));
+        Glyph glyph = glyphs_[uint8_t(letters[0])];
+        for (const char* c = letters + 1; *c; ++c) glyph = joined(glyph, glyphs_[uint8_t(*c)]);
         return glyph;
     }
 
@@ -241,7 +252,7 @@ class Builder {
         glyphs_[0xAC] = fraction('1', '4');
         glyphs_[0x15] = overlaid(small('S', 0, 0), small('S', 0, 7 * HALF));
         glyphs_[0xA8] = turned(ascii('?'));
-        glyphs_[0xAD] = turned(ascii('!'));
+        glyphs_[0xAD] = turned(glyphs_['!']);
     }
 
     // Dots on a grid that gets denser from light to dark shade.

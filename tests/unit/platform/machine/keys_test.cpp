@@ -47,6 +47,7 @@ TEST(KeysTest, ScriptNamesGiveTheBiosKeyWords) {
         {"Home", 0x4700, 0x47, true, 0},
         {"End", 0x4F00, 0x4F, true, 0},
         {"Ins", 0x5200, 0x52, true, 0},
+        {"Ctrl+Ins", 0x9200, 0x52, true, SHIFT_CTRL},  // the calculator's copy
         {"Del", 0x5300, 0x53, true, 0},
         {"Shift+Del", 0x5300, 0x53, true, SHIFT_LEFT},
         {"Ctrl+Alt+Del", 0, 0x53, true, SHIFT_CTRL | SHIFT_ALT},
