@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/screens/screen_keys.h"
+#include "graph/screens/graph_module.h"
 #include "platform/console/console.h"
 #include "platform/dos/paths.h"
 #include "platform/machine/machine.h"
@@ -105,6 +107,7 @@ int quillet_main(int argc, char** argv) {
         services::leave_screen_as_it_is(0);
     }
     if (!check_processor()) services::leave_screen_as_it_is(1);
+    calc::install_screen_key(calc::Key::graphs, graph::graph_module);
     int result = shell_main(command_line);
     if (result == 1) services::leave_screen_as_it_is(1);
     put_back_dos_screen(saved);

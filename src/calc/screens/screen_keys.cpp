@@ -21,15 +21,31 @@ constexpr std::array<ScreenKey, 3> SCREEN_KEYS{{
     {Key::formulae, formulae_key},
 }};
 
-}  // namespace
+// One for each module above the calculator that a key opens.
+std::array<ScreenKey, 2> installed_keys{};
 
-bool screen_key(Key key) {
-    for (const ScreenKey& screen : SCREEN_KEYS) {
-        if (screen.key != key) continue;
+template <std::size_t N>
+bool open_from(const std::array<ScreenKey, N>& table, Key key) {
+    for (const ScreenKey& screen : table) {
+        if (screen.key != key || !screen.open) continue;
         screen.open();
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool screen_key(Key key) {
+    return open_from(SCREEN_KEYS, key) || open_from(installed_keys, key);
+}
+
+void install_screen_key(Key key, void (*open)()) {
+    for (ScreenKey& screen : installed_keys) {
+        if (screen.open && screen.key != key) continue;
+        screen = {key, open};
+        return;
+    }
 }
 
 }  // namespace calc

@@ -1,0 +1,74 @@
+#include "graph/grid.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace graph {
+
+SampleGrid sample_grid(const World& w, const Settings& s) {
+    SampleGrid g;
+    g.nx = int(s.x_samples);
+    g.ny = int(s.y_samples);
+    const long double fx = s.x_factor, fy = s.y_factor;
+    g.x0 = fx * w.xmin;
+    g.dx = (std::fabs(std::trunc(fx * w.xmin)) + fx * w.xmax) / s.x_samples;
+    g.y0 = fy * w.ymax;
+    g.dy = (std::fabs(std::trunc(fy * w.ymin)) + fy * w.ymax) / s.y_samples;
+    return g;
+}
+
+PixelMap::PixelMap(const World& w, const Settings& s)
+    : samples_per_column_(s.x_samples / w.width),
+      top_(double(s.y_factor) * w.ymax),
+      y_scale_((s.y_samples / (w.ycount() * s.y_factor)) / samples_per_column_),
+      right_(double(s.x_factor) * w.xmax),
+      x_scale_((s.x_samples / (w.xcount() * s.x_factor)) / samples_per_column_),
+      width_(w.width),
+      height_(w.height) {}
+
+std::optional<Pixel> PixelMap::function_pixel(int i, float value) const {
+    const double py = (top_ - value) * y_scale_;
+    if (!(py >= 0 && py <= height_)) return std::nullopt;  // NaN too
+    return Pixel{int(std::trunc(i / samples_per_column_)), int(std::trunc(py))};
+}
+
+std::optional<Pixel> PixelMap::inverse_pixel(int j, float value) const {
+    const double px = width_ - (right_ - value) * x_scale_;
+    if (!(px >= 0 && px <= width_)) return std::nullopt;
+    return Pixel{int(std::trunc(px)), int(std::trunc(j / samples_per_column_))};
+}
+
+std::vector<Tick> y_ticks(const World& w, const Settings& s) {
+    std::vector<Tick> ticks;
+    for (int i = 0; i <= w.ycount(); ++i) {
+        const double unit = w.ymax - i;
+        std::string label;
+        if (unit != 0) label = std::to_string(long(std::trunc(unit * s.y_factor)));
+        ticks.push_back({i * (w.height / 24), label});
+    }
+    return ticks;
+}
+
+std::vector<Tick> x_ticks(const World& w, const Settings& s) {
+    std::vector<Tick> ticks;
+    for (int i = 0; i <= w.xcount(); ++i)
+        ticks.push_back(
+            {i * (w.width / 32), std::to_string(long(std::trunc((i + w.xmin) * s.x_factor)))});
+    return ticks;
+}
+
+CursorPoint cursor_point(const World& w, const Settings& s, int mx, int my) {
+    const double x_unit = double(w.width) / (w.xcount() * s.x_factor);
+    const double y_unit = double(w.height) / (w.ycount() * s.y_factor);
+    return {((mx - 1) - w.centre_x()) / x_unit, (w.centre_y() - (my - 1)) / y_unit};
+}
+
+std::string cursor_text(CursorPoint p) {
+    // A zero shows without a sign.
+    char text[96];
+    std::snprintf(text, sizeof text, "X = %0.4f, Y = %0.4f     ", p.x == 0 ? 0.0 : p.x,
+                  p.y == 0 ? 0.0 : p.y);
+    return text;
+}
+
+}  // namespace graph

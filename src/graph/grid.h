@@ -1,0 +1,62 @@
+// Where samples are taken and where they land on the screen: the sample grid, the
+// pixel of each sample, the axes' ticks and labels and the cursor's coordinates.
+// Pixels are relative to the drawing area inside the frame, whose (0,0) is screen
+// pixel (1,1).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graph/settings.h"
+
+namespace graph {
+
+struct SampleGrid {
+    long double x0 = 0, dx = 0;  // x_k = x0 + k dx
+    long double y0 = 0, dy = 0;  // y_n = y0 - n dy, the top row first
+    int nx = 0, ny = 0;
+
+    long double x(int k) const { return x0 + k * dx; }
+    long double y(int n) const { return y0 - n * dy; }
+};
+
+SampleGrid sample_grid(const World& w, const Settings& s);
+
+struct Pixel {
+    int x, y;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+// The pixel of a sample of F or of the inverse; nothing above, below or beside the
+// screen.
+class PixelMap {
+  public:
+    PixelMap(const World& w, const Settings& s);
+    std::optional<Pixel> function_pixel(int i, float value) const;
+    std::optional<Pixel> inverse_pixel(int j, float value) const;
+
+  private:
+    double samples_per_column_;
+    double top_, y_scale_;
+    double right_, x_scale_;
+    int width_, height_;
+};
+
+struct Tick {
+    int position;       // row of a y tick, column of an x tick
+    std::string label;  // empty where none is written
+};
+
+std::vector<Tick> y_ticks(const World& w, const Settings& s);
+std::vector<Tick> x_ticks(const World& w, const Settings& s);
+
+struct CursorPoint {
+    double x, y;
+};
+
+// The world point under screen pixel (mx, my).
+CursorPoint cursor_point(const World& w, const Settings& s, int mx, int my);
+std::string cursor_text(CursorPoint p);
+
+}  // namespace graph

@@ -1,0 +1,218 @@
+#include "graph/screens/display_screen.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "calc/display.h"
+#include "calc/screens/calculator.h"
+#include "calc/screens/screen_input.h"
+#include "calc/screens/selector_keypad.h"
+#include "graph/grid.h"
+#include "graph/plot.h"
+#include "graph/screens/break_check.h"
+#include "graph/screens/plotter_16.h"
+#include "platform/fonts/fonts.h"
+#include "platform/gfx/graphics.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/pictures_folder.h"
+#include "platform/machine/png.h"
+#include "platform/machine/screen_image.h"
+#include "ui/break_handler.h"
+#include "ui/input.h"
+#include "ui/pointer_shapes.h"
+#include "ui/widgets.h"
+
+namespace graph {
+
+namespace {
+
+constexpr int KEY_ESC = 0x1B;
+constexpr int READOUT_FOREGROUND = 15;
+constexpr int READOUT_BACKGROUND = 11;
+
+class BreakKeys : public Interrupt {
+  public:
+    bool cancelled() override { return break_cancelled(); }
+};
+
+void draw_axis_labels(const World& w, const Settings& s) {
+    gfx::settextjustify(gfx::CENTER_TEXT, gfx::CENTER_TEXT);
+    const int th = gfx::textheight("H"), tw = gfx::textwidth("H");
+    const int cx = w.centre_x(), cy = w.centre_y();
+    gfx::setcolor(COLOUR_AXIS_LETTERS);
+    gfx::outtextxy(tw + 2, cy - 2 - th, "X'");
+    gfx::outtextxy(638 - tw, cy - 2 - th, "X");
+    gfx::outtextxy(cx - 7, th, "Y");
+    gfx::outtextxy(cx - 7, w.height - th, "Y'");
+    gfx::setcolor(COLOUR_AXES);
+    gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
+    gfx::settextjustify(gfx::LEFT_TEXT, gfx::CENTER_TEXT);
+    for (const Tick& tick : y_ticks(w, s))
+        if (!tick.label.empty()) gfx::outtextxy(cx + 4, tick.position, tick.label);
+    gfx::settextstyle(gfx::DEFAULT_FONT, gfx::VERT_DIR, 1);
+    gfx::settextjustify(gfx::CENTER_TEXT, gfx::TOP_TEXT);
+    for (const Tick& tick : x_ticks(w, s)) gfx::outtextxy(tick.position, cy + 4, tick.label);
+}
+
+// Frame, background, grid, axes and labels; drawing is then inside the frame.
+void draw_axes(const World& w, const Settings& s) {
+    ui::mouse.hide();
+    gfx::setcolor(COLOUR_AXES);
+    gfx::setviewport(0, 0, w.width - 1, w.height - 1, 1);
+    gfx::rectangle(0, 0, w.width - 1, w.height - 1);
+    gfx::setviewport(1, 1, w.width - 2, w.height - 2, 1);
+    gfx::setbkcolor(COLOUR_BACKGROUND);
+    gfx::clearviewport();
+    gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
+    Plotter16 plotter;
+    draw_grid_and_axes(w, s, plotter);
+    draw_axis_labels(w, s);
+}
+
+void write_name(int x, int y, std::string_view name, int colour) {
+    gfx::setcolor(colour);
+    gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
+    gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
+    gfx::outtextxy(x, y, name);
+}
+
+struct Curve {
+    const Samples& samples;
+    int colour, inverse_colour;
+    const std::string &name, &inverse_name;
+    int name_y;  // the inverse's name is one line below
+};
+
+bool plot_curve(const Curve& curve, bool with_inverse, Interrupt& interrupt) {
+    Plotter16 plotter;
+    const bool names = settings.show_names;
+    if (!plot_function(world, settings, curve.samples.function, curve.colour, plotter, interrupt))
+        return false;
+    if (names) write_name(2, curve.name_y, curve.name, curve.colour);
+    if (!with_inverse) return true;
+    if (!plot_inverse(world, settings, curve.samples.inverse, curve.inverse_colour, plotter,
+                      interrupt))
+        return false;
+    if (names) write_name(2, curve.name_y + 10, curve.inverse_name, curve.inverse_colour);
+    return true;
+}
+
+}  // namespace
+
+bool draw_graph_picture(const GraphState& state, Interrupt& interrupt) {
+    draw_axes(world, settings);
+    const Labels& labels = state.labels;
+    const bool inverse = !state.skip_inverse;
+    if (state.overlay_mode &&
+        !plot_curve({state.overlay, COLOUR_G, COLOUR_G_INVERSE, labels.g, labels.g_inverse, 75},
+                    inverse, interrupt))
+        return false;
+    return plot_curve({state.samples, COLOUR_F, COLOUR_F_INVERSE, labels.f, labels.f_inverse, 55},
+                      inverse, interrupt);
+}
+
+namespace {
+
+// Text at a character cell (1-based) as the BIOS writes it in the 640 x 480
+// mode: 8 x 16 cells over the graphics.
+void console_text(int column, int row, const std::string& text) {
+    gfx::viewporttype viewport;
+    gfx::getviewsettings(viewport);
+    gfx::setviewport(0, 0, gfx::getmaxx(), gfx::getmaxy(), 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int left = (column - 1 + int(i)) * 8, top = (row - 1) * 16;
+        const uint8_t* glyph = &fonts::BITMAP_8X16[std::size_t(uint8_t(text[i])) * 16];
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x)
+                gfx::putpixel(left + x, top + y,
+                              (glyph[y] & (0x80 >> x)) ? READOUT_FOREGROUND : READOUT_BACKGROUND);
+    }
+    gfx::setviewport(viewport.left, viewport.top, viewport.right, viewport.bottom, viewport.clip);
+}
+
+// The live and the fixed cursor position until Esc or the right button.
+void cursor_readout() {
+    if (settings.show_resolution) write_name(3, 100, resolution_name(settings.level), COLOUR_F);
+    ui::mouse.set_shape(ui::POINTER_CROSS_HAIR);
+    ui::mouse.show();
+    int last_x = -1, last_y = -1;
+    CursorPoint point{0, 0};
+    for (;;) {
+        ui::mouse.read_state();
+        if (ui::mouse.x() != last_x || ui::mouse.y() != last_y) {
+            last_x = ui::mouse.x();
+            last_y = ui::mouse.y();
+            point = cursor_point(world, settings, last_x, last_y);
+            if (settings.show_cursor) console_text(2, 2, cursor_text(point));
+        }
+        const calc::ScreenInput input = calc::poll_screen_input();
+        if (input == calc::ScreenInput::left_press) {
+            ui::wait_for_release(0);
+            if (settings.show_fixed_cursor) console_text(2, 3, cursor_text(point));
+        } else if (input == calc::ScreenInput::right_press) {
+            ui::wait_for_release(1);
+            break;
+        } else if (input == calc::ScreenInput::key && (ui::read_key() & 0xFF) == KEY_ESC) {
+            break;
+        }
+    }
+    ui::mouse.set_shape(ui::POINTER_ARROW);
+}
+
+// The calculator under the selector keypad, both displays cleared.
+void restore_calculator() {
+    ui::mouse.hide();
+    gfx::setviewport(0, 0, gfx::getmaxx(), gfx::getmaxy(), 1);
+    calc::draw_calculator_screen();
+    calc::type_into_display("", false);
+    calc::draw_selector_keypad("GRAPHS");
+    calc::clear_selector_entry();
+    calc::type_into_small_field("", false);
+    ui::mouse.show();
+}
+
+// Creates the next free graph-NNN.png; its name, or empty when none could be written.
+std::string write_picture(const pc::RgbImage& image) {
+    const std::string bytes = pc::encode_png(image);
+    const std::filesystem::path folder = pc::pictures_folder();
+    for (int tries = 0; tries < 1000; ++tries) {
+        const std::filesystem::path path = pc::next_numbered_picture(folder, "graph");
+        // "x": never over a file made meanwhile.
+        std::FILE* file = std::fopen(path.c_str(), "wbx");
+        if (!file && errno == EEXIST) continue;
+        if (!file) return "";
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        if (std::fclose(file) == 0 && written) return path.filename().string();
+        std::filesystem::remove(path);
+        return "";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool display_graph(const GraphState& state) {
+    ui::mouse.hide();
+    ui::computation_in_progress = 1;
+    ui::keep_pointer_hidden = 1;
+    BreakKeys break_keys;
+    const bool completed = draw_graph_picture(state, break_keys);
+    if (completed) cursor_readout();
+    ui::keep_pointer_hidden = 0;
+    ui::computation_in_progress = 0;
+    restore_calculator();
+    return completed;
+}
+
+void save_graph_picture(const GraphState& state) {
+    ui::mouse.hide();
+    NoInterrupt drawn_whole;
+    draw_graph_picture(state, drawn_whole);
+    const pc::Machine& machine = pc::machine();
+    const std::string name = write_picture(pc::render_screen(machine.display, machine.mouse));
+    restore_calculator();
+    ui::message_box(name.empty() ? "ERROR  :Can't Save The Graph" : "Graph Saved As " + name);
+}
+
+}  // namespace graph

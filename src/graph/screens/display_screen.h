@@ -1,0 +1,22 @@
+// The graph on the 16-colour screen: the menu's "Display Graph" with its cursor
+// readout, and the same picture saved to a file for "Print Graph".
+#pragma once
+
+#include "graph/roots.h"
+#include "graph/state.h"
+
+namespace graph {
+
+// Draws the graph, runs the readout until Esc or the right button, then redraws
+// the calculator and the selector keypad; false when plotting was cancelled.
+bool display_graph(const GraphState& state);
+
+// The picture alone: frame, grid, axes, the overlaid and the current function and
+// their names; false when the break check cancelled it.
+bool draw_graph_picture(const GraphState& state, Interrupt& interrupt);
+
+// Saves the graph as a numbered PNG in the pictures folder and says so in a
+// message box.
+void save_graph_picture(const GraphState& state);
+
+}  // namespace graph

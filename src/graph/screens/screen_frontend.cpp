@@ -1,0 +1,171 @@
+#include "graph/screens/screen_frontend.h"
+
+#include "calc/screens/screen_input.h"
+#include "graph/screens/break_check.h"
+#include "graph/screens/display_screen.h"
+#include "platform/gfx/graphics.h"
+#include "platform/machine/events.h"
+#include "ui/break_handler.h"
+#include "ui/input.h"
+#include "ui/pointer_shapes.h"
+#include "ui/widgets.h"
+
+namespace graph {
+
+namespace {
+
+constexpr uint8_t BOX_COLOUR = 0xEB;
+constexpr int POINTER_BUSY = ui::POINTER_RING;
+
+void small_text() {
+    gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
+    gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
+}
+
+std::optional<ui::SavedArea> open_panel(const Box& box) {
+    ui::mouse.hide();
+    std::optional<ui::SavedArea> area =
+        ui::SavedArea::save(box.left, box.top, box.right, box.bottom);
+    if (!area) return area;
+    small_text();
+    ui::draw_panel(box.left, box.top, box.right, box.bottom, BOX_COLOUR);
+    return area;
+}
+
+void close_panel(std::optional<ui::SavedArea>& area) {
+    if (!area) return;
+    ui::mouse.hide();
+    area->restore();
+    area.reset();
+    ui::mouse.show();
+}
+
+void write_at(int x, int y, std::string_view text, int colour) {
+    ui::mouse.hide();
+    gfx::setcolor(colour);
+    gfx::outtextxy(x, y, text);
+}
+
+// A right button still held when a field returns is waited out.
+void wait_out_right_button() {
+    ui::mouse.read_state();
+    if (ui::mouse.buttons() & 2) ui::wait_for_release(1);
+}
+
+}  // namespace
+
+bool ScreenFrontend::open_box(const Box& box) {
+    box_area_ = open_panel(box);
+    if (!box_area_) ui::mouse.show();
+    return box_area_.has_value();
+}
+
+void ScreenFrontend::write_line(const Box& box, int line, std::string_view text, int colour) {
+    write_at(box.text_x, line_y(box, line), text, colour);
+}
+
+void ScreenFrontend::close_box() {
+    close_panel(box_area_);
+}
+
+bool ScreenFrontend::wait_for_key() {
+    ui::mouse.show();
+    for (;;) {
+        switch (calc::poll_screen_input()) {
+            case calc::ScreenInput::right_press:
+                ui::wait_for_release(1);
+                return false;
+            case calc::ScreenInput::left_press:
+                ui::wait_for_release(0);
+                break;
+            case calc::ScreenInput::key:
+                return true;
+            case calc::ScreenInput::none:
+                break;
+        }
+    }
+}
+
+int32_t ScreenFrontend::read_number(int x, int y) {
+    gfx::setcolor(TEXT_COLOUR);
+    const int32_t value = ui::prompt_integer(x, y);
+    wait_out_right_button();
+    return value;
+}
+
+int ScreenFrontend::read_yes_no(int x, int y) {
+    const int answer = ui::prompt_yes_no();
+    if (answer >= 0) write_at(x, y, answer == 1 ? "Y" : "N", TEXT_COLOUR);
+    ui::mouse.show();
+    wait_out_right_button();
+    return answer;
+}
+
+std::optional<long double> ScreenFrontend::read_real(int x, int y) {
+    gfx::setcolor(TEXT_COLOUR);
+    const std::optional<long double> value = ui::prompt_real(x, y);
+    wait_out_right_button();
+    return value;
+}
+
+bool ScreenFrontend::message(std::string_view text) {
+    return !ui::message_box(text);
+}
+
+bool ScreenFrontend::info_box(const std::vector<std::string>& lines) {
+    std::optional<ui::SavedArea> area = open_panel(INFO_BOX);
+    if (!area) {
+        ui::mouse.show();
+        return true;
+    }
+    const std::string_view header[] = {"                  GRAPHIC EQUATIONS",
+                                       "STATUS :Waiting For A Key-Press", ""};
+    for (int k = 0; k < 3; ++k) write_at(30, line_y(INFO_BOX, k), header[k], HEADER_COLOUR);
+    for (std::size_t i = 0; i < lines.size() && i < std::size_t(INFO_BOX_LINES); ++i)
+        write_line(INFO_BOX, 3 + int(i), lines[i], TEXT_COLOUR);
+    ui::mouse.show();
+    const bool dismissed_with_esc = ui::wait_click_or_key() == 1;
+    close_panel(area);
+    return !dismissed_with_esc;
+}
+
+void ScreenFrontend::busy_open(std::string_view text) {
+    set_pointer(Pointer::busy);
+    ui::mouse.hide();
+    busy_area_ = ui::SavedArea::save(110, 200, 530, 280);
+    if (busy_area_) {
+        ui::draw_panel(110, 200, 530, 280, BOX_COLOUR);
+        write_at(130, 230, text, TEXT_COLOUR);
+    }
+    ui::mouse.show();
+    ui::computation_in_progress = 1;
+}
+
+void ScreenFrontend::busy_close() {
+    ui::computation_in_progress = 0;
+    close_panel(busy_area_);
+    set_pointer(Pointer::arrow);
+}
+
+void ScreenFrontend::set_pointer(Pointer pointer) {
+    ui::mouse.set_shape(pointer == Pointer::busy ? POINTER_BUSY : ui::POINTER_ARROW);
+}
+
+bool ScreenFrontend::display(const GraphState& state) {
+    return display_graph(state);
+}
+
+void ScreenFrontend::print_graph(const GraphState& state) {
+    save_graph_picture(state);
+}
+
+bool ScreenFrontend::cancelled() {
+    return break_cancelled();
+}
+
+void ScreenFrontend::pause() {
+    pc::take_waiting_events();
+    Frontend::pause();
+}
+
+}  // namespace graph

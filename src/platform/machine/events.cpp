@@ -1,0 +1,14 @@
+#include "platform/machine/events.h"
+
+#include "platform/backend/backend.h"
+#include "platform/machine/machine.h"
+
+namespace pc {
+
+void take_waiting_events() {
+    Machine& m = machine();
+    backend().present(m);
+    backend().wait_events(m, 0);
+}
+
+}  // namespace pc

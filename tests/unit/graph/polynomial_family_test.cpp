@@ -1,0 +1,236 @@
+// Families 5 and 6 run through their menu: the closed forms of the quadratic, the
+// root finder's answers, overlay and range changes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_frontend.h"
+#include "graph/family_run.h"
+
+namespace graph {
+namespace {
+
+using test::ESC;
+using test::FakeFrontend;
+using test::Input;
+using test::n;
+
+constexpr int MENU_RETURN = 12;
+
+struct Session {
+    FakeFrontend ui;
+    GraphState state;
+    Settings settings;
+
+    // Coefficients (with the degree first for family 6), LOW, factors 1 and 1, then
+    // the menu answers.
+    void family(const Family& f, std::initializer_list<Input> coefficients,
+                std::initializer_list<Input> menu) {
+        ui.add(coefficients);
+        if (!state.overlay_mode) ui.add({n(1), n(1), n(1)});
+        ui.add(menu);
+        ui.add({n(MENU_RETURN)});
+        family_run(f, ui, state, settings, World{});
+    }
+    std::string message() const { return ui.messages.empty() ? "" : ui.messages.back(); }
+    std::vector<std::string> info() const {
+        return ui.infos.empty() ? std::vector<std::string>{} : ui.infos.back();
+    }
+};
+
+TEST(ParabolaTest, ClosedFormsOfXSquaredMinusThreeXPlusTwo) {
+    Session run;
+    run.family(PARABOLA, {n(1), n(-3), n(2)}, {n(5), n(3), n(0), n(2), n(3), ESC});
+    EXPECT_EQ(run.info(), (std::vector<std::string>{
+                              "         X-th DEGREE         :F(x) = ...+1x\xFD-3x+2",
+                              "Y-Intercept                   :2",
+                              "",
+                              "X-Intercepts                  :1  AND  2",
+                              "Maximum/Minimum Turning Point  :Minimum",
+                              "Axis of Symmetry              :x = 1.5",
+                              "Turningpoint                  :(1.5;-0.25)",
+                          }));
+    ASSERT_EQ(run.ui.messages.size(), 2u);
+    EXPECT_EQ(run.ui.messages[0], "0 = 1x\xFD-3x+2 ---> x = 1 OR x = 2");
+    EXPECT_EQ(run.ui.messages[1], "... +1x\xFD-3x+2  ---> y = 2");
+    EXPECT_EQ(run.state.labels.f, "F(x) = ... +1x\xFD-3x+2");
+    EXPECT_EQ(run.state.labels.g, "G(x) = ... +1x\xFD-3x+2");
+}
+
+TEST(ParabolaTest, NegativeDiscriminantAndZeroLeadingCoefficient) {
+    Session run;
+    run.family(PARABOLA, {n(1), n(0), n(1)}, {n(3), n(0), n(5)});
+    EXPECT_EQ(run.message(), "ERROR  :Discriminant Negative");
+    EXPECT_EQ(run.info()[3], "X-Intercepts                  :Has only Imaginary Roots");
+    Session flat;
+    flat.family(PARABOLA, {n(0), n(2), n(1)}, {n(3), n(0), n(5), n(11)});
+    EXPECT_EQ(flat.ui.messages, std::vector<std::string>(3, "ERROR  :Division By Zero"));
+    EXPECT_TRUE(flat.ui.infos.empty());
+    EXPECT_EQ(flat.ui.busy_opened, 1);  // the samples only: no search of an all-zero quartic
+}
+
+TEST(ParabolaTest, NoNegativeZeroIsShown) {
+    Session run;
+    run.family(PARABOLA, {n(1), n(0), n(0)}, {n(3), n(0), n(5)});
+    EXPECT_EQ(run.ui.messages[0], "0 = 1x\xFD+0x+0 ---> x = 0 OR x = 0");
+    EXPECT_EQ(run.info()[5], "Axis of Symmetry              :x = 0");
+    EXPECT_EQ(run.info()[6], "Turningpoint                  :(0;0)");
+}
+
+TEST(ParabolaTest, GraphAndInverseListsEachPointOnce) {
+    Session run;
+    run.family(PARABOLA, {n(-1), n(1), n(1)}, {n(11)});
+    const std::vector<std::string> lines = run.info();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "                     GRAPH & INVERSE");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "F(x) =  F'(x) :(1;1)"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "F(x) =  F'(x) :(-1;-1)"), 1);
+    for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_NE(lines[i], lines[i - 1]);
+    Session none;
+    none.family(PARABOLA, {n(1), n(0), n(1)}, {n(11)});
+    EXPECT_EQ(none.info(),
+              (std::vector<std::string>{"                     GRAPH & INVERSE", "F(x) <> F'(x)"}));
+}
+
+TEST(NthDegreeTest, DegreeTwoIsTheParabola) {
+    Session run;
+    run.family(NTH_DEGREE, {n(2), n(1), n(-3), n(2)}, {n(3), n(0), n(5)});
+    EXPECT_EQ(run.ui.messages[0], "0 = 1x\xFD-3x+2 ---> x = 1 OR x = 2");
+    EXPECT_EQ(run.info()[3], "X-Intercepts                  :1  AND  2");
+}
+
+TEST(NthDegreeTest, CubicRootsFromItemsThreeAndFive) {
+    Session run;
+    // x^3 - 2x: item 3 for y = 10000 (no root in range), again for y = 0, item 5, item 11.
+    run.family(NTH_DEGREE, {n(3), n(1), n(0), n(-2), n(0)},
+               {n(3), n(10000), n(3), n(0), ESC, n(5), n(11)});
+    ASSERT_EQ(run.ui.infos.size(), 3u);
+    EXPECT_EQ(run.ui.infos[0], std::vector<std::string>{"No Real Roots !"});
+    EXPECT_EQ(run.ui.infos[1], (std::vector<std::string>{"x = -1.4142135599999998 ", "x = 0 ",
+                                                         "x = 1.4142135600000002 "}));
+    EXPECT_EQ(run.ui.infos[2], (std::vector<std::string>{
+                                   "         X-th DEGREE         :F(x) = ...+0x\xFD-2x+0",
+                                   "Y-Intercept                   :0",
+                                   "",
+                                   "X-Intercepts                  :-1.4142135599999998 ",
+                                   "                             :0 ",
+                                   "                             :1.4142135600000002 ",
+                                   "    ~                        :YES",
+                               }));
+    // Samples, two searches of item 3, none for item 5 (the roots of y = 0 are kept)
+    // and item 11's empty box.
+    EXPECT_EQ(run.ui.busy_opened, 4);
+    EXPECT_EQ(run.ui.busy_open_now, 0);
+}
+
+TEST(NthDegreeTest, ManyRootsStayInsideTheInfoBox) {
+    Session run;
+    // Degree 0 with y equal to the constant: every scan point is a root.
+    run.family(NTH_DEGREE, {n(0), n(4)}, {n(3), n(4), ESC});
+    ASSERT_EQ(run.ui.infos.size(), 1u);
+    EXPECT_EQ(run.info().size(), std::size_t(INFO_BOX_LINES));
+    EXPECT_EQ(run.info()[0], "x = -16 ");
+    EXPECT_EQ(run.info()[1], "x = -15.99 ");
+    EXPECT_EQ(run.state.labels.f, "F(x) = ... +4");
+}
+
+TEST(NthDegreeTest, LeadingZeroIsADivisionByZeroForItemFive) {
+    Session run;
+    run.family(NTH_DEGREE, {n(4), n(0), n(1), n(0), n(0), n(-1)}, {n(5)});
+    EXPECT_EQ(run.message(), "ERROR  :Division By Zero");
+}
+
+TEST(NthDegreeTest, ABreakDuringASearchGoesBackToTheMenu) {
+    Session run;
+    run.ui.cancel_after = 2000;  // past the 1120 samples, inside the first search
+    run.family(NTH_DEGREE, {n(3), n(1), n(0), n(-2), n(0)}, {n(3), n(0), n(5)});
+    // Item 3 was cancelled; item 5 searched again and was cancelled as well.
+    ASSERT_EQ(run.ui.infos.size(), 1u);
+    ASSERT_EQ(run.info().size(), 5u);
+    EXPECT_EQ(run.info()[3], "");
+    EXPECT_EQ(run.ui.busy_open_now, 0);
+}
+
+TEST(FamilyRunTest, CancelledEntryOrSamplingLeavesTheFamily) {
+    Session entry;
+    entry.ui.add({ESC});
+    family_run(PARABOLA, entry.ui, entry.state, entry.settings, World{});
+    EXPECT_EQ(entry.ui.boxes_opened, 1);  // no resolution dialog
+    Session sampling;
+    sampling.ui.cancel_after = 10;
+    sampling.family(PARABOLA, {n(1), n(0), n(0)}, {n(1)});
+    EXPECT_TRUE(sampling.ui.displayed.empty());
+    EXPECT_TRUE(sampling.state.samples.function.empty());
+}
+
+TEST(FamilyRunTest, InverseIsDrawnByOneDisplay) {
+    Session run;
+    run.family(PARABOLA, {n(1), n(0), n(0)}, {n(4), n(1)});
+    ASSERT_EQ(run.ui.displayed.size(), 2u);
+    EXPECT_FALSE(run.ui.displayed[0].skip_inverse);
+    EXPECT_TRUE(run.ui.displayed[1].skip_inverse);
+    EXPECT_EQ(run.ui.displayed[0].samples.function.size(), 640u);
+    EXPECT_EQ(run.ui.displayed[0].samples.inverse.size(), 480u);
+    EXPECT_FLOAT_EQ(run.ui.displayed[0].samples.function[340], 1.0f);
+}
+
+TEST(FamilyRunTest, ACancelledRangeChangeResamplesForTheSettingsInForce) {
+    Session run;
+    // Item 6: SUPER, then Esc at the X factor; then Display.
+    run.family(NTH_DEGREE, {n(1), n(1), n(0)}, {n(5), n(6), n(4), ESC, n(5), n(1)});
+    EXPECT_EQ(run.settings.x_samples, 10240);
+    EXPECT_EQ(run.settings.x_factor, 1);
+    ASSERT_EQ(run.ui.displayed.size(), 1u);
+    EXPECT_EQ(run.ui.displayed[0].samples.function.size(), 10240u);
+    EXPECT_EQ(run.ui.displayed[0].samples.inverse.size(), 7680u);
+    // Samples, item 5, the recomputation, and item 5 again for the new range.
+    EXPECT_EQ(run.ui.busy_opened, 4);
+}
+
+TEST(FamilyRunTest, ARangeChangeCancelledBeforeAnyChangeKeepsTheSamples) {
+    Session run;
+    run.family(PARABOLA, {n(1), n(0), n(0)}, {n(6), ESC});
+    EXPECT_EQ(run.ui.busy_opened, 1);
+}
+
+TEST(OverlayTest, TheOverlaidFunctionStaysForTheNextFamily) {
+    Session run;
+    run.family(PARABOLA, {n(1), n(0), n(0)}, {n(9), n(9), n(6), n(10)});
+    EXPECT_EQ(run.ui.messages,
+              (std::vector<std::string>{"ERROR  :Already In Overlay Mode",
+                                        "ERROR  :Can't Change Resolution While In Overlay Mode",
+                                        "Function NOT available !"}));
+    ASSERT_TRUE(run.state.overlay_mode);
+    EXPECT_EQ(run.state.overlay.function.size(), 640u);
+    // The next family asks for no resolution or factors and keeps the G names.
+    const int opened = run.ui.boxes_opened;
+    run.family(NTH_DEGREE, {n(1), n(2), n(1)}, {n(1)});
+    EXPECT_EQ(run.ui.boxes_opened - opened, 4);  // degree, coefficients, menu twice
+    EXPECT_EQ(run.state.labels.g, "G(x) = ... +1x\xFD+0x+0");
+    EXPECT_EQ(run.state.labels.f, "F(x) = ... +2x+1");
+    ASSERT_FALSE(run.ui.displayed.empty());
+    EXPECT_EQ(run.ui.displayed.back().overlay.function[340], 1.0f);
+    EXPECT_FLOAT_EQ(run.ui.displayed.back().samples.function[340], 3.0f);
+}
+
+TEST(OverlayTest, AMenuWithoutMemoryEndsOverlayMode) {
+    Session run;
+    run.family(PARABOLA, {n(1), n(0), n(0)}, {n(9)});
+    ASSERT_TRUE(run.state.overlay_mode);
+    // The coefficient box opens; the menu's dialog then finds no memory.
+    run.ui.boxes_before_no_memory = 1;
+    run.family(PARABOLA, {n(1), n(0), n(0)}, {});
+    EXPECT_FALSE(run.state.overlay_mode);
+    EXPECT_TRUE(run.state.overlay.function.empty());
+}
+
+TEST(OverlayTest, ItemsEightAndTenLeaveTheStateAlone) {
+    Session run;
+    run.family(PARABOLA, {n(1), n(0), n(0)}, {n(8), n(10)});
+    EXPECT_EQ(run.ui.printed, 1);
+    EXPECT_FALSE(run.state.overlay_mode);
+}
+
+}  // namespace
+}  // namespace graph
