@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/screens/screen_keys.h"
-#include "graph/screens/graph_module.h"
 #include "platform/console/console.h"
 #include "platform/dos/paths.h"
 #include "platform/machine/machine.h"
@@ -15,6 +13,7 @@
 #include "services/exit.h"
 #include "services/program_state.h"
 #include "shell/command_line.h"
+#include "shell/module_keys.h"
 #include "shell/startup.h"
 #include "textscreen/textscreen.h"
 
@@ -107,7 +106,7 @@ int quillet_main(int argc, char** argv) {
         services::leave_screen_as_it_is(0);
     }
     if (!check_processor()) services::leave_screen_as_it_is(1);
-    calc::install_screen_key(calc::Key::graphs, graph::graph_module);
+    install_module_keys();
     int result = shell_main(command_line);
     if (result == 1) services::leave_screen_as_it_is(1);
     put_back_dos_screen(saved);

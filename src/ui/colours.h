@@ -7,8 +7,10 @@
 namespace ui {
 
 enum Colour : uint8_t {
+    BLUE = 1,
     GREEN = 2,
     CYAN = 3,
+    RED = 4,
     MAGENTA = 5,
     DIM_GREY = 6,  // 25/63
     SILVER = 7,    // the standard light grey, 42/63

@@ -2,9 +2,11 @@
 # quillet in a real window (Xvfb, scale 1) shows pixel for pixel what the headless
 # snapshot of the same screen holds: the screen it waits on after starting.
 # Usage: quillet_window.sh DIST_DIR [ARGUMENT...]   (the arguments go to quillet)
+# WINDOW_TEST_PROGRAM, when set, is run in quillet's place.
 set -u
 dist=$(cd "${1:?usage: quillet_window.sh DIST_DIR [ARGUMENT...]}" && pwd) || exit 1
 shift
+shown_program=${WINDOW_TEST_PROGRAM:-$dist/quillet}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../bench/lib/xvfb.sh"
 
@@ -26,7 +28,7 @@ cd "$workdir" || exit 1
 # The headless snapshot of the first screen quillet waits on.
 echo "snap expected" >script
 QUILLET_VIDEO=headless QUILLET_SCRIPT=script QUILLET_SNAPSHOTS="$workdir" \
-    "$dist/quillet" "$@" </dev/null >headless.out 2>&1
+    "$shown_program" "$@" </dev/null >headless.out 2>&1
 status=$?
 if [ "$status" -ne 125 ]; then
     if [ "$status" -eq 0 ] && [ ! -e expected.png ]; then
@@ -42,7 +44,7 @@ fi
 xvfb_start || { echo "FAILED: Xvfb does not start"; exit 1; }
 # At the top-left corner the window stays clear of the X pointer (the screen's
 # centre), so the mouse driver's own pointer position is the one both runs show.
-QUILLET_VIDEO=sdl QUILLET_SCALE=1 QUILLET_WINDOW_POS=0,0,1 "$dist/quillet" "$@" \
+QUILLET_VIDEO=sdl QUILLET_SCALE=1 QUILLET_WINDOW_POS=0,0,1 "$shown_program" "$@" \
     </dev/null >window.out 2>&1 &
 program=$!
 

@@ -176,6 +176,20 @@ long dos_read(int handle, void* buffer, std::size_t count) {
     return read_ok ? long(total) : -1;
 }
 
+long dos_seek(int handle, long offset) {
+    OpenFile* file = file_of(handle);
+    if (!file) {
+        set_extended_error(DOS_INVALID_HANDLE);
+        return -1;
+    }
+    off_t position = -1;
+    bool moved = dos_call(file->drive, Access::read, [&] {
+        position = lseek(handle, offset, SEEK_SET);
+        return position >= 0;
+    });
+    return moved ? long(position) : -1;
+}
+
 bool dos_write(int handle, const void* buffer, std::size_t count) {
     OpenFile* file = file_of(handle);
     if (!file) {

@@ -49,6 +49,8 @@ FILE* fopen_regular_file(const std::string& host_path);
 int dos_create_beside(const HostPath& target, HostPath& temporary);
 // Reads up to count bytes: the number read (0 at the end), or -1.
 long dos_read(int handle, void* buffer, std::size_t count);
+// Function 42h from the start of the file: the new position, or -1.
+long dos_seek(int handle, long offset);
 // Writes all count bytes or fails; a full disk (or a drive's capacity reached) fails
 // with "Disk Full During Handle Function".
 bool dos_write(int handle, const void* buffer, std::size_t count);

@@ -91,6 +91,7 @@ void set_graphics_mode(Display& display, int width, int height, bool direct_colo
     display.mode = VideoMode::graphics;
     display.width = width;
     display.height = height;
+    display.shown_width = 0;
     display.pixels.assign(std::size_t(width) * height, 0);
     display.direct_colour = direct_colour;
     display.palette = EGA_PALETTE;

@@ -33,6 +33,9 @@ void apply_overrides(Machine& m) {
         m.mouse.installed = m.mouse.type != MouseType::none;
     }
     if (m.overrides.irq) m.mouse.irq = uint8_t(*m.overrides.irq);
+    auto chip = vga::parse_svga_setting(environment("QUILLET_SVGA"), error);
+    if (!chip) fail_configuration(error);
+    m.svga_chip = *chip;
 }
 
 // The window backend reads it; a bad value is refused here, for every backend alike.
@@ -146,6 +149,7 @@ void keep_text_on_exit() {
 
 void idle() {
     Machine& m = machine();
+    if (m.before_present) m.before_present();
     backend().present(m);
     backend().wait_events(m, IDLE_WAIT_MS);
 }

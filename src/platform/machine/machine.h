@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/vga/chip.h"
+
 namespace pc {
 
 inline constexpr int TEXT_COLUMNS = 80;
@@ -40,6 +42,8 @@ struct Display {
     int width = 640;
     int height = 480;
     std::vector<uint8_t> pixels;
+    // The monitor stretches a picture of another aspect to this width; 0: as wide as it is.
+    int shown_width = 0;
     // 16-colour modes map a colour number through the EGA palette register to a
     // DAC entry; 256-colour modes index the DAC directly.
     bool direct_colour = false;
@@ -160,6 +164,9 @@ struct Machine {
     uint64_t clock_ms = 0;  // virtual in headless runs, monotonic time otherwise
     std::unique_ptr<Backend> backend;
     std::string program_name;  // "quillet", "Tamo" or "install": names the exit snapshot
+    vga::Chip svga_chip = vga::Chip::vesa;  // what the virtual VGA card is (QUILLET_SVGA)
+    // Runs before every present: the video card's register changes reach the picture.
+    std::function<void()> before_present;
 };
 
 // The process-wide machine. The first call chooses the backend from QUILLET_VIDEO

@@ -76,10 +76,12 @@ RgbImage render_graphics(const Display& display, const MouseDriver& mouse) {
     std::vector<uint8_t> pixels = display.pixels;
     pixels.resize(std::size_t(display.width) * display.height, 0);
     if (mouse.pointer_shown()) composite_pointer(pixels, display, mouse);
-    RgbImage image(display.width, display.height);
+    int shown_width = display.shown_width > 0 ? display.shown_width : display.width;
+    RgbImage image(shown_width, display.height);
     for (int y = 0; y < display.height; ++y) {
-        for (int x = 0; x < display.width; ++x) {
-            put(image, x, y, display.colour_of(pixels[std::size_t(y) * display.width + x]));
+        for (int x = 0; x < shown_width; ++x) {
+            int source = x * display.width / shown_width;
+            put(image, x, y, display.colour_of(pixels[std::size_t(y) * display.width + source]));
         }
     }
     return image;

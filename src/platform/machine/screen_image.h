@@ -1,6 +1,7 @@
 // The screen as the monitor shows it: colour numbers through the palette and the
 // DAC, the text screen drawn with the 8 x 16 font (640 x 400), the mouse pointer
 // composited on top while it is shown, as the hardware cursor of a driver would be.
+// A graphics picture is stretched to the display's shown width when it has one.
 #pragma once
 
 #include <cstdint>

@@ -73,11 +73,17 @@ harness::RunResult run_calculator_without_mouse(const std::string& script) {
     return run_calculator("key space\n" + script, options);
 }
 
-harness::RunResult run_calculator_copy(
-    const std::string& script, const std::string& constants_file,
+harness::RunResult run_calculator_copy(const std::string& script,
+                                       const std::string& constants_file) {
+    if (constants_file.empty()) return run_calculator_with_files(script, {});
+    return run_calculator_with_files(script, {{"Constant.Dbs", constants_file}});
+}
+
+harness::RunResult run_calculator_with_files(
+    const std::string& script, const std::vector<std::pair<std::string, std::string>>& files,
     const std::function<void(const std::filesystem::path&)>& prepare) {
     const ProgramFolder folder;
-    if (!constants_file.empty()) folder.write("Constant.Dbs", constants_file);
+    for (const auto& [name, bytes] : files) folder.write(name, bytes);
     if (prepare) prepare(folder.dir());
     harness::RunResult run =
         harness::run_program(folder.program(), script + "key Alt+X\n", calculator_options({}));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -23,9 +24,13 @@ harness::RunResult run_calculator(const std::string& script, harness::Options op
 // The same on a machine without a mouse driver.
 harness::RunResult run_calculator_without_mouse(const std::string& script);
 // The same from a copy of the program in a folder of its own, which holds
-// constants_file as its Constant.Dbs unless that is empty; prepare may put more there.
-harness::RunResult run_calculator_copy(
-    const std::string& script, const std::string& constants_file,
+// constants_file as its Constant.Dbs unless that is empty.
+harness::RunResult run_calculator_copy(const std::string& script,
+                                       const std::string& constants_file);
+// The same from a copy of the program in a folder that holds these files (name and
+// bytes) and no others; prepare may put more there.
+harness::RunResult run_calculator_with_files(
+    const std::string& script, const std::vector<std::pair<std::string, std::string>>& files,
     const std::function<void(const std::filesystem::path&)>& prepare = {});
 
 std::vector<DrawnText> drawn_texts(const harness::RunResult& run);

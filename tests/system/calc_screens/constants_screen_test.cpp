@@ -104,8 +104,8 @@ TEST(ConstantsScreenTest, MissingFileIsReportedAndConstantsStillRecall) {
 
 // A pipe in place of the listing is not waited on: it is a missing file.
 TEST(ConstantsScreenTest, APipeInPlaceOfTheFileIsMissing) {
-    const auto run = run_calculator_copy(
-        "key k\nsnap message\nkey space\n", "", [](const std::filesystem::path& dir) {
+    const auto run = run_calculator_with_files(
+        "key k\nsnap message\nkey space\n", {}, [](const std::filesystem::path& dir) {
             ASSERT_EQ(mkfifo((dir / "Constant.Dbs").c_str(), 0644), 0);
         });
     EXPECT_EQ(texts_at(run, 30, 230), std::vector<std::string>{MISSING});

@@ -42,7 +42,7 @@ constexpr int TALLEST_PICTURE = 480;
 
 Size picture_size_of(const Display& display) {
     if (display.mode == VideoMode::text) return {640, 400};
-    return {display.width, display.height};
+    return {display.shown_width > 0 ? display.shown_width : display.width, display.height};
 }
 
 // What the pointer looked like when the picture was last shown.
@@ -257,6 +257,13 @@ class SdlBackend final : public Backend {
         return std::min(requested_scale_.value_or(fitting), fitting);
     }
 
+    // The largest scale at which the picture fits the desktop.
+    static int desktop_scale(Size picture) {
+        SDL_Rect desktop;
+        if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return 1;
+        return fitting_scale(picture, {desktop.w, desktop.h - DECORATION_HEIGHT});
+    }
+
     Size drawable_size() const {
         Size size;
         SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
@@ -272,13 +279,14 @@ class SdlBackend final : public Backend {
     // The scale of a picture in window coordinates (drawable pixels on HiDPI differ).
     int scale_in_window(Size picture) const { return place_picture(picture, window_size()).scale; }
 
-    // A new picture size (text and graphics differ) keeps the scale: the window follows.
+    // A new picture size (text and graphics differ) keeps the scale: the window follows,
+    // as far as the desktop holds it (the extended graph screens go up to 1280 x 1024).
     void follow_picture_size(Size picture) {
         if (picture == texture_size_ || texture_size_.width == 0) return;
         if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) {
             return;
         }
-        int scale = scale_in_window(texture_size_);
+        int scale = std::min(scale_in_window(texture_size_), desktop_scale(picture));
         SDL_SetWindowSize(window_, picture.width * scale, picture.height * scale);
     }
 
@@ -374,6 +382,10 @@ class SdlBackend final : public Backend {
         Point pixel = picture_pixel({x, y}, window_size(), drawable_size(), picture);
         // In text mode the driver counts in a 640 x 200 virtual screen.
         if (machine.display.mode == VideoMode::text) pixel.y = pixel.y * 200 / picture.height;
+        // A stretched picture: the driver counts the mode's own pixels.
+        if (machine.display.mode == VideoMode::graphics) {
+            pixel.x = pixel.x * machine.display.width / picture.width;
+        }
         post_mouse_move(pixel.x, pixel.y);
     }
 

@@ -34,6 +34,19 @@ TEST(ScreenImageTest, TheDefault256ColourDacHasColoursGreysAndHues) {
     for (const auto& c : cases) EXPECT_EQ(display.colour_of(uint8_t(c.index)), c.colour) << c.index;
 }
 
+TEST(ScreenImageTest, APictureWithAShownWidthIsStretchedToIt) {
+    Display display;
+    set_graphics_mode(display, 360, 480, true);
+    display.shown_width = 640;
+    display.pixels[1] = 4;  // dark red in the default DAC
+    display.pixels[359] = 4;
+    RgbImage image = render_screen(display, MouseDriver{});
+    ASSERT_EQ(image.width, 640);
+    ASSERT_EQ(image.height, 480);
+    for (int x : {2, 3, 639}) EXPECT_EQ(rgb_at(image, x, 0)[0], 170) << x;
+    for (int x : {1, 4, 638}) EXPECT_EQ(rgb_at(image, x, 0)[0], 0) << x;
+}
+
 TEST(ScreenImageTest, DacComponentsScaleToEightBits) {
     EXPECT_EQ(dac_to_8bit(0), 0);
     EXPECT_EQ(dac_to_8bit(21), 85);
