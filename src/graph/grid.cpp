@@ -19,10 +19,14 @@ SampleGrid sample_grid(const World& w, const Settings& s) {
 
 PixelMap::PixelMap(const World& w, const Settings& s)
     : samples_per_column_(s.x_samples / w.width),
+      samples_per_row_(s.y_samples / w.height),
       top_(double(s.y_factor) * w.ymax),
-      y_scale_((s.y_samples / (w.ycount() * s.y_factor)) / samples_per_column_),
+      // Pixels per unit: the samples per unit over the samples per row (or column),
+      // reduced so that whole units land on whole pixels. By rows, not columns, so
+      // that screens other than 4:3 keep the curve on its axes.
+      y_scale_(double(w.height) / (w.ycount() * s.y_factor)),
       right_(double(s.x_factor) * w.xmax),
-      x_scale_((s.x_samples / (w.xcount() * s.x_factor)) / samples_per_column_),
+      x_scale_(double(w.width) / (w.xcount() * s.x_factor)),
       width_(w.width),
       height_(w.height) {}
 
@@ -35,7 +39,7 @@ std::optional<Pixel> PixelMap::function_pixel(int i, float value) const {
 std::optional<Pixel> PixelMap::inverse_pixel(int j, float value) const {
     const double px = width_ - (right_ - value) * x_scale_;
     if (!(px >= 0 && px <= width_)) return std::nullopt;
-    return Pixel{int(std::trunc(px)), int(std::trunc(j / samples_per_column_))};
+    return Pixel{int(std::trunc(px)), int(std::trunc(j / samples_per_row_))};
 }
 
 std::vector<Tick> y_ticks(const World& w, const Settings& s) {
@@ -55,6 +59,15 @@ std::vector<Tick> x_ticks(const World& w, const Settings& s) {
         ticks.push_back(
             {i * (w.width / 32), std::to_string(long(std::trunc((i + w.xmin) * s.x_factor)))});
     return ticks;
+}
+
+std::vector<int> extended_lines(int size) {
+    const int units = 2 * (size / 40);
+    std::vector<int> lines;
+    // The whole product first: an integer step would drift off the curve's units where
+    // the side is no multiple of the unit count (1024 over 50).
+    for (int i = 0; i <= units && units > 0; ++i) lines.push_back(i * size / units);
+    return lines;
 }
 
 CursorPoint cursor_point(const World& w, const Settings& s, int mx, int my) {

@@ -37,7 +37,7 @@ class PixelMap {
     std::optional<Pixel> inverse_pixel(int j, float value) const;
 
   private:
-    double samples_per_column_;
+    double samples_per_column_, samples_per_row_;
     double top_, y_scale_;
     double right_, x_scale_;
     int width_, height_;
@@ -50,6 +50,11 @@ struct Tick {
 
 std::vector<Tick> y_ticks(const World& w, const Settings& s);
 std::vector<Tick> x_ticks(const World& w, const Settings& s);
+
+// The grid lines and ticks of the extended screen across a side of size pixels:
+// 2 x (size / 40) grid units of size / (2 x (size / 40)) pixels each, the position of
+// line i (0 .. 2 x (size / 40)) being that real product truncated. Empty below 40.
+std::vector<int> extended_lines(int size);
 
 struct CursorPoint {
     double x, y;

@@ -19,6 +19,24 @@ void draw_grid_and_axes(const World& w, const Settings& s, Plotter& plotter) {
         plotter.line(tick.position, cy - 2, tick.position, cy + 2, COLOUR_AXES);
 }
 
+void draw_extended_grid_and_axes(const World& w, const Settings& s, Plotter& plotter) {
+    const int width = w.width, height = w.height;
+    const std::vector<int> rows = extended_lines(height), columns = extended_lines(width);
+    if (s.grid_lines) {
+        plotter.line(1, 1, width, 1, COLOUR_EXTENDED_BORDER);
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            plotter.line(1, rows[i], width, rows[i], COLOUR_EXTENDED_GRID);
+        plotter.line(1, 1, 1, height, COLOUR_EXTENDED_BORDER);
+        for (std::size_t i = 1; i < columns.size(); ++i)
+            plotter.line(columns[i], 1, columns[i], height, COLOUR_EXTENDED_GRID);
+    }
+    const int cx = w.centre_x(), cy = w.centre_y();
+    plotter.line(cx, 1, cx, height, COLOUR_EXTENDED_AXES);
+    plotter.line(1, cy, width, cy, COLOUR_EXTENDED_AXES);
+    for (const int x : columns) plotter.line(x, cy - 2, x, cy + 2, COLOUR_EXTENDED_AXES);
+    for (const int y : rows) plotter.line(cx - 2, y, cx + 2, y, COLOUR_EXTENDED_AXES);
+}
+
 bool plot_function(const World& w, const Settings& s, std::span<const float> samples, int colour,
                    Plotter& plotter, Interrupt& interrupt) {
     const PixelMap map(w, s);

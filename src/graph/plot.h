@@ -28,10 +28,15 @@ enum Colour {
     COLOUR_AXIS_LETTERS = 14,
     COLOUR_GRID = 6,
     COLOUR_BACKGROUND = 11,
+    COLOUR_EXTENDED_BORDER = 220,  // the grid's top and left lines
+    COLOUR_EXTENDED_GRID = 130,
+    COLOUR_EXTENDED_AXES = 4,
 };
 
 // The grid (when on), the axes and the ticks of the 16-colour screen.
 void draw_grid_and_axes(const World& w, const Settings& s, Plotter& plotter);
+// The same on the extended screen, whose plotter takes screen pixels.
+void draw_extended_grid_and_axes(const World& w, const Settings& s, Plotter& plotter);
 
 // One pixel per sample; false when the break check cancelled.
 bool plot_function(const World& w, const Settings& s, std::span<const float> samples, int colour,

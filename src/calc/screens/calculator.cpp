@@ -30,6 +30,8 @@ namespace {
 constexpr int KEYPAD_SHAPE = 10;
 constexpr int OFF_SHAPE = 9;
 constexpr int LEFT_SHAPE = 8;
+// How long a chord shows its button pressed.
+constexpr int CHORD_PRESS_MS = 120;
 
 void wait_for_left_release() {
     if (!ui::mouse.present()) return;
@@ -67,18 +69,36 @@ bool shift_held() {
     return pc::bios_shift_flags() & (pc::SHIFT_LEFT | pc::SHIFT_RIGHT);
 }
 
+void draw_key_button(Key key, int state) {
+    const KeypadButton& b = keypad_button(key);
+    ui::mouse.hide();
+    ui::draw_button(b.left, b.top, b.right, b.bottom, state, b.label, b.colour, 1);
+    ui::mouse.show();
+}
+
+// A chord shows which button it stands for, pressed and raised as a click would.
+Key pressed_by_chord(Key key) {
+    draw_key_button(key, 1);
+    pc::delay(CHORD_PRESS_MS);
+    draw_key_button(key, 0);
+    return key;
+}
+
 // A key, or nothing for the clipboard keys, which act at once.
 Key typed_key() {
     const uint16_t word = ui::read_key();
+    const bool shift = shift_held();  // as it is while the key is taken
     const uint8_t scan = word >> 8;
     if (scan == pc::SCAN_CTRL_INSERT) {
         copy_display();
         return Key::no_meaning;
     }
-    if ((scan == pc::SCAN_INSERT && shift_held()) || word == pc::KEY_CTRL_V) {
+    if ((scan == pc::SCAN_INSERT && shift) || word == pc::KEY_CTRL_V) {
         paste_as_keys();
         return Key::no_meaning;
     }
+    const Key chord = key_for_chord_word(word, shift);
+    if (chord != Key::no_meaning) return pressed_by_chord(chord);
     return key_for_word(word);
 }
 

@@ -11,7 +11,9 @@
 #include "graph/grid.h"
 #include "graph/plot.h"
 #include "graph/screens/break_check.h"
+#include "graph/screens/extended_graph.h"
 #include "graph/screens/plotter_16.h"
+#include "graph/screens/plotter_extended.h"
 #include "platform/fonts/fonts.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
@@ -84,9 +86,9 @@ struct Curve {
     int name_y;  // the inverse's name is one line below
 };
 
-bool plot_curve(const Curve& curve, bool with_inverse, Interrupt& interrupt) {
-    Plotter16 plotter;
-    const bool names = settings.show_names;
+bool plot_curve(const Curve& curve, bool with_inverse, Plotter& plotter, Interrupt& interrupt) {
+    // The extended screen has no text.
+    const bool names = settings.show_names && !extended_screen_in_use();
     if (!plot_function(world, settings, curve.samples.function, curve.colour, plotter, interrupt))
         return false;
     if (names) write_name(2, curve.name_y, curve.name, curve.colour);
@@ -101,15 +103,23 @@ bool plot_curve(const Curve& curve, bool with_inverse, Interrupt& interrupt) {
 }  // namespace
 
 bool draw_graph_picture(const GraphState& state, Interrupt& interrupt) {
-    draw_axes(world, settings);
+    Plotter16 plotter_16;
+    PlotterExtended plotter_extended;
+    Plotter* plotter = &plotter_16;
+    if (extended_screen_in_use()) {
+        draw_extended_axes(world, settings);
+        plotter = &plotter_extended;
+    } else {
+        draw_axes(world, settings);
+    }
     const Labels& labels = state.labels;
     const bool inverse = !state.skip_inverse;
     if (state.overlay_mode &&
         !plot_curve({state.overlay, COLOUR_G, COLOUR_G_INVERSE, labels.g, labels.g_inverse, 75},
-                    inverse, interrupt))
+                    inverse, *plotter, interrupt))
         return false;
     return plot_curve({state.samples, COLOUR_F, COLOUR_F_INVERSE, labels.f, labels.f_inverse, 55},
-                      inverse, interrupt);
+                      inverse, *plotter, interrupt);
 }
 
 namespace {
@@ -198,7 +208,12 @@ bool display_graph(const GraphState& state) {
     ui::keep_pointer_hidden = 1;
     BreakKeys break_keys;
     const bool completed = draw_graph_picture(state, break_keys);
-    if (completed) cursor_readout();
+    if (extended_screen_in_use()) {
+        if (completed) wait_on_extended_screen();
+        leave_extended_screen();
+    } else if (completed) {
+        cursor_readout();
+    }
     ui::keep_pointer_hidden = 0;
     ui::computation_in_progress = 0;
     restore_calculator();
@@ -211,6 +226,7 @@ void save_graph_picture(const GraphState& state) {
     draw_graph_picture(state, drawn_whole);
     const pc::Machine& machine = pc::machine();
     const std::string name = write_picture(pc::render_screen(machine.display, machine.mouse));
+    if (extended_screen_in_use()) leave_extended_screen();
     restore_calculator();
     ui::message_box(name.empty() ? "ERROR  :Can't Save The Graph" : "Graph Saved As " + name);
 }

@@ -1,5 +1,5 @@
-// The graph on the 16-colour screen: the menu's "Display Graph" with its cursor
-// readout, and the same picture saved to a file for "Print Graph".
+// The graph on the 16-colour screen or the extended one: the menu's "Display Graph"
+// with its cursor readout, and the same picture saved to a file for "Print Graph".
 #pragma once
 
 #include "graph/roots.h"
@@ -12,7 +12,8 @@ namespace graph {
 bool display_graph(const GraphState& state);
 
 // The picture alone: frame, grid, axes, the overlaid and the current function and
-// their names; false when the break check cancelled it.
+// their names (on the extended screen grid, axes and functions only); false when the
+// break check cancelled it.
 bool draw_graph_picture(const GraphState& state, Interrupt& interrupt);
 
 // Saves the graph as a numbered PNG in the pictures folder and says so in a

@@ -7,6 +7,7 @@
 #include "calc/screens/selector_keypad.h"
 #include "calc/state.h"
 #include "graph/family_run.h"
+#include "graph/screens/extended_graph.h"
 #include "graph/screens/screen_frontend.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
@@ -38,6 +39,7 @@ void run_family(int number, GraphState& state) {
 }  // namespace
 
 void graph_module() {
+    world = choose_graph_screen();
     const auto saved = ui::SavedArea::save(calc::SELECTOR_LEFT, calc::SELECTOR_TOP,
                                            calc::SELECTOR_RIGHT, calc::SELECTOR_BOTTOM);
     if (!saved) {

@@ -182,6 +182,14 @@ const KeyDef* key_by_scan(uint8_t scan, bool e0) {
     return nullptr;
 }
 
+const KeyDef* key_by_alt_word(uint16_t word) {
+    if (word == 0) return nullptr;
+    for (const KeyDef& key : KEYS) {
+        if (key.alt == word) return &key;
+    }
+    return nullptr;
+}
+
 KeyStroke stroke_for(const KeyDef& key, uint8_t shift_flags) {
     uint16_t word = key.normal;
     if (shift_flags & SHIFT_ALT) {

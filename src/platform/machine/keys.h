@@ -20,6 +20,9 @@ struct KeyDef {
 
 // The physical key with this scan code (and prefix), or null.
 const KeyDef* key_by_scan(uint8_t scan, bool e0);
+// The physical key whose Alt combination gives this key word (Alt+S 1F00h, Alt+1
+// 7800h), or null; the BIOS gives it the same word whatever Shift does.
+const KeyDef* key_by_alt_word(uint16_t word);
 // The keystroke a physical key gives under a shift state (Caps Lock and Num Lock
 // included), as a US-layout BIOS builds it.
 KeyStroke stroke_for(const KeyDef& key, uint8_t shift_flags);

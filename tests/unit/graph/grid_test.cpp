@@ -1,5 +1,5 @@
 // The sample grid, the pixel of each sample, the axes' labels and the cursor's
-// coordinates on the 640 x 480 screen.
+// coordinates on the 640 x 480 screen, and the mapping and grid of the extended ones.
 #include "graph/grid.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +82,58 @@ TEST(PixelMapTest, SuperPutsSixteenSamplesOnAColumn) {
     EXPECT_EQ(map.function_pixel(10239, 0)->x, 639);
     EXPECT_EQ(map.inverse_pixel(7679, 0)->y, 479);
     EXPECT_EQ(map.function_pixel(0, 1)->y, 220);
+}
+
+// On screens of other shapes than 4:3 the curve stays on its own axes: the origin
+// lands on the centre and a unit is the screen's own pixels per grid unit both ways.
+TEST(PixelMapTest, FunctionAndInverseStayOnTheAxesOfEveryScreenShape) {
+    struct Case {
+        int width, height, resolution;
+        Pixel origin;
+        int unit_row;    // row of the value 1
+        int bottom_row;  // row of the last inverse sample
+    };
+    for (const Case& c :
+         {Case{1280, 1024, 1, {640, 512}, 491, 1021}, Case{1280, 1024, 4, {640, 512}, 491, 1023},
+          Case{360, 480, 1, {180, 240}, 220, 479}, Case{1024, 768, 2, {512, 384}, 363, 767},
+          Case{800, 600, 3, {400, 300}, 280, 599}}) {
+        const World w = world_for_screen(c.width, c.height);
+        Settings s = factors(1, 1);
+        apply_resolution(s, c.resolution);
+        const SampleGrid g = sample_grid(w, s);
+        const PixelMap map(w, s);
+        const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height) +
+                               " resolution " + std::to_string(c.resolution);
+        // F(x) = x at x = 0, and the inverse of y = 0 at row y = 0.
+        const int k0 = g.nx / 2, n0 = g.ny / 2;
+        EXPECT_NEAR(double(g.x(k0)), 0, 1e-12) << at;
+        EXPECT_NEAR(double(g.y(n0)), 0, 1e-12) << at;
+        EXPECT_EQ(map.function_pixel(k0, 0), c.origin) << at;
+        EXPECT_EQ(map.inverse_pixel(n0, 0), c.origin) << at;
+        EXPECT_EQ(map.function_pixel(k0, 1)->y, c.unit_row) << at;
+        EXPECT_EQ(map.inverse_pixel(g.ny - 1, 0)->y, c.bottom_row) << at;
+    }
+}
+
+TEST(ExtendedLinesTest, StepsByTheRealUnitSoTheLastLineIsTheEdge) {
+    struct Case {
+        int size;
+        std::vector<int> some;  // lines 0, 1, the middle one and the last
+    };
+    for (const Case& c : {Case{640, {0, 20, 320, 640}}, Case{600, {0, 20, 300, 600}},
+                          Case{1024, {0, 20, 512, 1024}}, Case{768, {0, 20, 384, 768}},
+                          Case{360, {0, 20, 180, 360}}}) {
+        const std::vector<int> lines = extended_lines(c.size);
+        ASSERT_EQ(lines.size(), std::size_t(2 * (c.size / 40) + 1)) << c.size;
+        EXPECT_EQ((std::vector<int>{lines[0], lines[1], lines[lines.size() / 2], lines.back()}),
+                  c.some)
+            << c.size;
+    }
+    // 1024 over 50 units: 20.48 pixels a unit, truncated.
+    EXPECT_EQ(extended_lines(1024)[3], 61);
+    EXPECT_EQ(extended_lines(1024)[49], 1003);
+    EXPECT_TRUE(extended_lines(0).empty());
+    EXPECT_TRUE(extended_lines(39).empty());
 }
 
 TEST(AxesTest, YLabelsLeaveOutZeroAndXLabelsKeepIt) {

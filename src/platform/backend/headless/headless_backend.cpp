@@ -84,6 +84,9 @@ class HeadlessBackend : public Backend {
         if (blocked_idles_ < SETTLE_IDLES) return;
         if (!program_took_input(m) && blocked_idles_ < SAFETY_IDLES) return;
         blocked_idles_ = 0;
+        // The keys of the last step are let go only now: the program has taken its key
+        // with them held, as a typist still holds them.
+        m.keyboard.shift_flags = 0;
         for (;;) {
             if (pending_.empty() && !read_line()) script_ended();
             ScriptStep step = std::move(pending_.front());
@@ -92,7 +95,7 @@ class HeadlessBackend : public Backend {
                 snapshot(m, snap->name);
                 continue;
             }
-            perform(m, step);
+            perform(step);
             return;
         }
     }
@@ -144,10 +147,9 @@ class HeadlessBackend : public Backend {
         if (!write_snapshot(m, snapshot_directory_, name, error)) fail_configuration(error);
     }
 
-    void perform(Machine& m, const ScriptStep& step) {
+    void perform(const ScriptStep& step) {
         if (auto* key = std::get_if<KeyStep>(&step)) {
             post_key(key->stroke);
-            m.keyboard.shift_flags = 0;  // the keys are let go again
         } else if (auto* move = std::get_if<MoveStep>(&step)) {
             post_mouse_move(move->x, move->y);
         } else if (auto* button = std::get_if<ButtonStep>(&step)) {

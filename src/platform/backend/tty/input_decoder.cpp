@@ -230,8 +230,10 @@ size_t InputDecoder::decode_escape(std::vector<InputEvent>& out, bool final) {
         out.push_back(key_event(stroke_of(Press{SCAN_ESC})));
         return 1;
     }
+    // ESC before a character is Alt with the key that types it, Shift or Ctrl kept:
+    // ESC S is Alt+Shift+S.
     Press press = press_for_byte(next);
-    press.flags = uint8_t((press.flags & SHIFT_CTRL) | SHIFT_ALT);
+    press.flags |= SHIFT_ALT;
     out.push_back(key_event(stroke_of(press)));
     return 2;
 }

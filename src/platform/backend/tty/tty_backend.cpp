@@ -31,11 +31,11 @@ uint64_t monotonic_ms() {
 void deliver(Machine& machine, const tty::InputEvent& event) {
     switch (event.kind) {
         case tty::InputEvent::Kind::key: {
-            // A terminal reports no key releases: the modifiers are held for this key only.
+            // A terminal reports no key releases: the modifiers are held for this key
+            // until the program has taken it (see release_modifiers).
             uint8_t& flags = machine.keyboard.shift_flags;
             flags = uint8_t((flags & ~MODIFIER_FLAGS) | (event.key.shift_flags & MODIFIER_FLAGS));
             post_key(event.key);
-            flags &= uint8_t(~MODIFIER_FLAGS);
             break;
         }
         case tty::InputEvent::Kind::mouse_move:
@@ -45,6 +45,11 @@ void deliver(Machine& machine, const tty::InputEvent& event) {
             post_mouse_button(event.button, event.down);
             break;
     }
+}
+
+// Once the keys are taken, their modifiers are let go.
+void release_modifiers(Machine& machine) {
+    if (machine.keyboard.buffer.empty()) machine.keyboard.shift_flags &= uint8_t(~MODIFIER_FLAGS);
 }
 
 class TtyBackend final : public Backend {
@@ -72,6 +77,7 @@ class TtyBackend final : public Backend {
     }
 
     void wait_events(Machine& machine, int timeout_ms) override {
+        release_modifiers(machine);
         present(machine);
         if (deliver_held(machine)) return;
         if (frame_due(machine.display)) timeout_ms = std::min(timeout_ms, FRAME_MS);

@@ -91,6 +91,35 @@ TEST(InputDecoderTest, BytesBecomeBiosKeyWords) {
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.name;
 }
 
+TEST(InputDecoderTest, EscBeforeACharacterIsAltWithItsShiftState) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        uint16_t word;
+        uint8_t flags;
+    } cases[] = {
+        {"Alt+S", "\x1bs", 0x1F00, pc::SHIFT_ALT},
+        {"Alt+Shift+S", "\x1bS", 0x1F00, pc::SHIFT_ALT | pc::SHIFT_LEFT},
+        {"Alt+1",
+         "\x1b"
+         "1",
+         0x7800, pc::SHIFT_ALT},
+        {"Alt+Shift+1", "\x1b!", 0x7800, pc::SHIFT_ALT | pc::SHIFT_LEFT},
+        {"Alt+-", "\x1b-", 0x8200, pc::SHIFT_ALT},
+        {"Alt+=", "\x1b=", 0x8300, pc::SHIFT_ALT},
+        {"Ctrl+Alt+S", "\x1b\x13", 0x1F00, pc::SHIFT_ALT | pc::SHIFT_CTRL},
+    };
+    for (const auto& c : cases) {
+        pc::tty::InputDecoder decoder;
+        std::vector<InputEvent> events;
+        decoder.feed(c.bytes, events);
+        decoder.flush(events);
+        ASSERT_EQ(events.size(), 1u) << c.name;
+        EXPECT_EQ(events[0].key.word, c.word) << c.name;
+        EXPECT_EQ(events[0].key.shift_flags, c.flags) << c.name;
+    }
+}
+
 TEST(InputDecoderTest, SgrMouseReportsBecomeTextCoordinates) {
     const Case cases[] = {
         {"left press", {"\x1b[<0;11;6M"}, {"move 80 40", "down 0"}},

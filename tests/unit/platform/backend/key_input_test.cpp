@@ -85,6 +85,19 @@ TEST(KeyInputTest, RightAltIsAltGrWhenTheLayoutTypesWithIt) {
     EXPECT_EQ(keyboard.words, (std::vector<uint16_t>{0x1040, 0x2D00}));
 }
 
+TEST(KeyInputTest, AltWithShiftKeepsTheShiftStateForTheProgram) {
+    Keyboard keyboard;
+    keyboard.down(SDL_SCANCODE_S, KMOD_LALT | KMOD_LSHIFT);
+    EXPECT_EQ(keyboard.shift_flags, pc::SHIFT_ALT | pc::SHIFT_LEFT);
+    keyboard.text("S");  // dropped: the chord has no character
+    keyboard.down(SDL_SCANCODE_1, KMOD_LALT);
+    keyboard.down(SDL_SCANCODE_MINUS, KMOD_LALT);
+    keyboard.end_of_batch();
+    EXPECT_EQ(keyboard.words, (std::vector<uint16_t>{0x1F00, 0x7800, 0x8200}));
+    EXPECT_EQ(keyboard.strokes[0].shift_flags, pc::SHIFT_ALT | pc::SHIFT_LEFT);
+    EXPECT_EQ(keyboard.shift_flags, pc::SHIFT_ALT);
+}
+
 TEST(KeyInputTest, CtrlBreakFromPauseOrScrollLock) {
     Keyboard keyboard;
     keyboard.down(SDL_SCANCODE_PAUSE, KMOD_LCTRL);
