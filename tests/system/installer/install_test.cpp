@@ -82,7 +82,8 @@ class Install : public testing::Test {
     }
 
     fs::path drives_;
-    uint64_t floppy_bytes = 64 << 20;
+    // Room for two copies of the product however large the sanitized programs grow.
+    uint64_t floppy_bytes = uint64_t(1) << 30;
     std::string missing_product_file;
     std::vector<std::pair<std::string, std::string>> env;
     std::string extra_file;
