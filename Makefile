@@ -1,12 +1,15 @@
 # The two commands of the README: make run, make test.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-asan bench deps format fresh-check clean package
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test build build-asan build-fuzz fuzz bench deps format fresh-check clean package
 
 run: deps build
 	./build/dist/quillet
 
-test: deps build-asan
+# CI also compiles the clang fuzz build; only the asan build runs the suite.
+test: deps build-asan build-fuzz
 	ctest --preset asan -j $(JOBS)
 
 deps:
@@ -19,6 +22,13 @@ build:
 build-asan:
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
+
+build-fuzz:
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: deps build-fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
 
 package: deps build
 	cd build && cpack -G DEB -B package
@@ -34,4 +44,4 @@ fresh-check:
 	scripts/fresh-check
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

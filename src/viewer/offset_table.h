@@ -29,6 +29,8 @@ class OffsetTable {
         return room ? cursor_ : nullptr;
     }
     uint64_t near_base() const { return base_; }
+    // How many entries the current block still has room for (0 when it is wide).
+    uint64_t near_room_left() const { return uint64_t(block_end_ - cursor_); }
     void commit(uint64_t count) {
         cursor_ += count;
         count_ += count;

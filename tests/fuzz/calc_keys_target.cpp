@@ -4,8 +4,6 @@
 // (255 queues Esc). An odd first byte makes digits zero pixels wide, so only the
 // text limit stops a long number.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -13,6 +11,7 @@
 #include "calc/dispatch.h"
 #include "calc/display.h"
 #include "calc/state.h"
+#include "calc_invariants.h"
 
 namespace {
 
@@ -23,34 +22,6 @@ int32_t answer_prompt(int, int) {
     const int32_t answer = prompt_answers.front();
     prompt_answers.pop_front();
     return answer;
-}
-
-void fail(const char* what, int key) {
-    std::fprintf(stderr, "calculator state broken after key %d: %s\n", key, what);
-    std::abort();
-}
-
-bool text_fits(const std::string& text) {
-    return text.size() <= calc::TEXT_LIMIT;
-}
-
-void check_invariants(int key) {
-    const calc::CalcState& s = calc::state;
-    if (s.level < 0 || s.level > calc::MAX_LEVEL) fail("level out of range", key);
-    if (!text_fits(s.entry_text)) fail("entry text too long", key);
-    if (!text_fits(s.shown_text)) fail("shown text too long", key);
-    if (!text_fits(s.display)) fail("display text too long", key);
-    if (s.display.empty()) fail("display left empty", key);
-    if (!text_fits(s.memory_m.text)) fail("memory M too long", key);
-    for (const auto& memory : s.memories)
-        if (!text_fits(memory.text)) fail("memory text too long", key);
-    if (s.level_start != (s.pending_operator == calc::Operator::none))
-        fail("level start disagrees", key);
-    if (s.number_base < calc::BIN || s.number_base > calc::HEX) fail("number base", key);
-    if (s.angle_mode < calc::AngleUnit::deg || s.angle_mode > calc::AngleUnit::grad)
-        fail("angle mode", key);
-    if (s.display_format != calc::NO_FORMAT) fail("display format", key);
-    if (s.levels[s.level].held != calc::Tight::none) fail("held outside its parenthesis", key);
 }
 
 }  // namespace
@@ -69,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             continue;
         }
         calc::dispatch_key(calc::key_at(byte));
-        check_invariants(byte);
+        check_calculator_state();
     }
     return 0;
 }

@@ -49,8 +49,9 @@ std::vector<std::string> environment_for(const fs::path& dir, const Options& opt
     };
     settings.insert(settings.end(), options.env.begin(), options.env.end());
     for (const auto& [name, value] : settings) {
-        std::erase_if(env, [&](const std::string& e) { return e.starts_with(name + "="); });
-        env.push_back(name + "=" + value);
+        const std::string prefix = name + "=";
+        std::erase_if(env, [&](const std::string& e) { return e.starts_with(prefix); });
+        env.push_back(prefix + value);
     }
     return env;
 }

@@ -16,7 +16,8 @@ class Backend {
     // Shows the display if it changed since the last present (at most ~60 a second).
     virtual void present(Machine& machine) = 0;
     // Delivers waiting input to the machine (post_key, post_mouse_*); when there is
-    // none, blocks for the next event or at most timeout_ms.
+    // none, blocks for the next event or at most timeout_ms (no limit when negative,
+    // but a frame that is due still ends the wait in time to show it).
     virtual void wait_events(Machine& machine, int timeout_ms) = 0;
     // Takes the input that is already there without waiting, for long work that polls
     // between its steps (a copy looking for Ctrl+C). Scripted input comes only when the

@@ -64,9 +64,11 @@ bool is_executable_file(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0111);
 }
 
+// NAME.EXE with a NAME that can name a program ("..EXE" cannot: its NAME is "." ).
 bool ends_with_exe(std::string_view name) {
-    return name.size() > EXE_SUFFIX.size() &&
-           dos_same_name(name.substr(name.size() - EXE_SUFFIX.size()), EXE_SUFFIX);
+    if (name.size() <= EXE_SUFFIX.size()) return false;
+    const std::string_view bare = name.substr(0, name.size() - EXE_SUFFIX.size());
+    return bare != "." && bare != ".." && dos_same_name(name.substr(bare.size()), EXE_SUFFIX);
 }
 
 // The entries of a folder whose names equal name in any case, in name order.

@@ -15,6 +15,7 @@ constexpr int FULL_BUFFER_BEEP_MS = 30;
 }  // namespace
 
 void post_key(const KeyStroke& key) {
+    machine().idle_wait.input_arrived();
     Keyboard& keyboard = machine().keyboard;
     keyboard.shift_flags = key.shift_flags;
     KeyIntercept intercept = keyboard.intercept;
@@ -32,6 +33,7 @@ void post_key(const KeyStroke& key) {
 
 void post_mouse_move(int x, int y) {
     Machine& m = machine();
+    m.idle_wait.input_arrived();
     MouseDriver& mouse = m.mouse;
     if (!mouse.installed) return;
     mouse.x = std::clamp(x, mouse.min_x, mouse.max_x);
@@ -44,6 +46,7 @@ void post_mouse_move(int x, int y) {
 }
 
 void post_mouse_button(int button, bool down) {
+    machine().idle_wait.input_arrived();
     MouseDriver& mouse = machine().mouse;
     if (!mouse.installed || button < 0 || button > 1) return;
     uint8_t bit = uint8_t(1 << button);

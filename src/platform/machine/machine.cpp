@@ -16,8 +16,6 @@ namespace pc {
 
 namespace {
 
-constexpr int IDLE_WAIT_MS = 10;
-
 Machine* instance = nullptr;
 std::string pending_program_name;
 bool exit_hook_registered = false;
@@ -117,8 +115,24 @@ void start_program(const std::string& name, int, char**) {
     }
 }
 
+std::string printable_line(std::string_view text) {
+    std::string line;
+    for (const char c : text) {
+        const auto byte = uint8_t(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            line += c;
+            continue;
+        }
+        constexpr std::string_view HEX = "0123456789ABCDEF";
+        line += "\\x";
+        line += HEX[byte >> 4];
+        line += HEX[byte & 0xF];
+    }
+    return line;
+}
+
 void fail_configuration(const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fprintf(stderr, "%s\n", printable_line(message).c_str());
     end_process(125);
 }
 
@@ -151,12 +165,13 @@ void idle() {
     Machine& m = machine();
     if (m.before_present) m.before_present();
     backend().present(m);
-    backend().wait_events(m, IDLE_WAIT_MS);
+    backend().wait_events(m, m.idle_wait.next_timeout());
 }
 
 uint64_t now_ms() {
     Machine& m = machine();
     m.clock_ms = backend().now_ms();
+    m.idle_wait.clock_read();
     return m.clock_ms;
 }
 

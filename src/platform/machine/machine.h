@@ -11,8 +11,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/machine/idle_wait.h"
 #include "platform/vga/chip.h"
 
 namespace pc {
@@ -162,6 +164,7 @@ struct Machine {
     MouseDriver mouse;
     MachineOverrides overrides;
     uint64_t clock_ms = 0;  // virtual in headless runs, monotonic time otherwise
+    IdleWait idle_wait;
     std::unique_ptr<Backend> backend;
     std::string program_name;  // "quillet", "Tamo" or "install": names the exit snapshot
     vga::Chip svga_chip = vga::Chip::vesa;  // what the virtual VGA card is (QUILLET_SVGA)
@@ -183,7 +186,9 @@ Backend& backend();
 void start_program(const std::string& name, int argc, char** argv);
 
 // A malformed QUILLET_* value or test script: one line on standard error, exit code 125.
+// The value is quoted as given, so its control characters are written as \xNN.
 [[noreturn]] void fail_configuration(const std::string& message);
+std::string printable_line(std::string_view text);
 
 // The display adapter the probes find: the override, else a VGA wherever the backend
 // can show graphics and none on a terminal.
@@ -197,8 +202,8 @@ void post_mouse_move(int x, int y);
 void post_mouse_button(int button, bool down);
 
 // Called by every poll that found nothing new (no key, no button change): presents the
-// screen if it changed and lets the backend block for the next event or a few
-// milliseconds. In headless runs this is where the script delivers its next event,
+// screen if it changed and lets the backend block for the next event (or as long as
+// idle_wait says). In headless runs this is where the script delivers its next event,
 // and where a used-up script ends the program with code 125.
 void idle();
 

@@ -205,6 +205,14 @@ TEST(InstallDrives, AMalformedDriveTableStopsTheProgramAtOnce) {
     EXPECT_EQ(run.err, "QUILLET_DRIVES: the folder of drive C must be an absolute path\n");
 }
 
+TEST(InstallDrives, ControlCharactersOfABadValueAreShownAsCodes) {
+    harness::Options options;
+    options.env = {{"QUILLET_DRIVES", "C=/tmp:12\n\x1b[2J"}};
+    harness::RunResult run = harness::run_program("install", "", options);
+    EXPECT_EQ(run.exit_code, 125);
+    EXPECT_EQ(run.err, "QUILLET_DRIVES: bad capacity \"12\\x0A\\x1B[2J\" for drive C\n");
+}
+
 TEST_F(Install, TheInputTakesFortyFiveCharacters) {
     std::string fifty(50, 'x');
     harness::RunResult run = install("text " + fifty +

@@ -63,6 +63,21 @@ TEST(LineIndexTest, ManyLinesAcrossBlocksAndReadBuffers) {
     for (uint64_t k = 0; k < starts.size(); ++k) ASSERT_EQ(doc.lines().start(k), starts[k]) << k;
 }
 
+TEST(LineIndexTest, ShortLinesFillSeveralBlocksOfTheTable) {
+    // Lines of 0 to 9 bytes: many line feeds in a group, and table blocks filling up
+    // in the middle of a read block.
+    std::string text;
+    std::vector<uint64_t> starts{0};
+    for (int k = 0; starts.size() < 300000; ++k) {
+        text.append(std::size_t(k % 10), 'a' + char(k % 26));
+        text += '\n';
+        starts.push_back(text.size());
+    }
+    Indexed doc(text, "short-lines.doc");
+    ASSERT_EQ(doc.lines().line_feeds(), starts.size() - 1);
+    for (uint64_t k = 0; k < starts.size(); ++k) ASSERT_EQ(doc.lines().start(k), starts[k]) << k;
+}
+
 TEST(LineIndexTest, LineOfSeveralMegabytes) {
     std::string text(5u << 20, 'x');
     text += "\nend\n";

@@ -92,7 +92,7 @@ ParsedLine parse_text(std::string_view line) {
     if (!codes) return failure("text has a character that code page 437 lacks");
     ParsedLine parsed;
     for (unsigned char code : *codes) {
-        parsed.steps.emplace_back(std::in_place_type<KeyStep>, stroke_for_char(code));
+        parsed.steps.push_back(KeyStep{stroke_for_char(code)});
     }
     return parsed;
 }

@@ -17,7 +17,7 @@ void EventWait::attach(SDL_Window* window) {
 }
 
 bool EventWait::wait(int timeout_ms) {
-    timeout_ms = std::max(timeout_ms, 0);
+    timeout_ms = std::max(timeout_ms, -1);
     if (!display_) return SDL_WaitEventTimeout(nullptr, timeout_ms) != 0;
     // Events SDL queued itself, or that Xlib read while drawing, are already here.
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;

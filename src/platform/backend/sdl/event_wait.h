@@ -9,8 +9,8 @@ namespace pc::sdl {
 class EventWait {
   public:
     void attach(SDL_Window* window);
-    // Blocks until events may be waiting or timeout_ms passed; true when SDL's queue is
-    // worth reading.
+    // Blocks until events may be waiting or timeout_ms passed (no limit when negative);
+    // true when SDL's queue is worth reading.
     bool wait(int timeout_ms);
 
   private:

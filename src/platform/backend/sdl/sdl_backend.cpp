@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL2/SDL.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +40,13 @@ constexpr const char* TITLE = "Quillet";
 constexpr uint64_t NOTICE_MS = 4000;
 // The tallest picture the window shows (graphics); the text screen is lower.
 constexpr int TALLEST_PICTURE = 480;
+
+// A wait of timeout_ms (no limit when negative) that ends in time for something due
+// in due_ms, and waits at least a millisecond.
+int ending_by(int timeout_ms, int due_ms) {
+    due_ms = std::max(due_ms, 1);
+    return timeout_ms < 0 ? due_ms : std::clamp(due_ms, 1, std::max(timeout_ms, 1));
+}
 
 Size picture_size_of(const Display& display) {
     if (display.mode == VideoMode::text) return {640, 400};
@@ -114,17 +122,16 @@ class SdlBackend final : public Backend {
             return;
         }
         present(machine);
-        if (!window_) {
-            SDL_Delay(Uint32(std::max(timeout_ms, 0)));
+        if (!window_) {  // no screen at all: only the clock goes on
+            poll(nullptr, 0, timeout_ms);
             return;
         }
         if (frame_due(machine)) {
-            int until_frame = int(last_present_ + FRAME_MS - SDL_GetTicks64());
-            timeout_ms = std::clamp(until_frame, 1, std::max(timeout_ms, 1));
+            timeout_ms = ending_by(timeout_ms, int(last_present_ + FRAME_MS - SDL_GetTicks64()));
         }
         if (notice_ends_) {
             int until_notice_ends = int(notice_ends_ - std::min(notice_ends_, SDL_GetTicks64()));
-            timeout_ms = std::clamp(until_notice_ends + 1, 1, std::max(timeout_ms, 1));
+            timeout_ms = ending_by(timeout_ms, until_notice_ends + 1);
         }
         if (events_.wait(timeout_ms)) {
             SDL_Event event;

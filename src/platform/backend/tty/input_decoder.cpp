@@ -19,6 +19,7 @@ struct Press {
     uint8_t flags = 0;
 };
 
+constexpr int TEXT_COLUMNS = 80, TEXT_ROWS = 25;
 constexpr uint8_t SCAN_ESC = 0x01, SCAN_BACKSPACE = 0x0E, SCAN_TAB = 0x0F, SCAN_ENTER = 0x1C;
 
 KeyStroke stroke_of(const Press& press) {
@@ -152,22 +153,15 @@ std::vector<int> parameters_of(std::string_view text) {
     return numbers;
 }
 
-// Far beyond any terminal's size; the driver clamps to its own range.
-constexpr int LARGEST_REPORTED_CELL = 10000;
-
-// A reported 1-based cell as the driver's 0-based 8 x 8 coordinate.
-int driver_coordinate(int cell) {
-    return (std::clamp(cell, 1, LARGEST_REPORTED_CELL) - 1) * 8;
-}
-
 void add_mouse_report(const std::vector<int>& parameters, bool pressed,
                       std::vector<InputEvent>& out) {
     if (parameters.size() != 3) return;
     int code = parameters[0];
     InputEvent move;
     move.kind = InputEvent::Kind::mouse_move;
-    move.x = driver_coordinate(parameters[1]);
-    move.y = driver_coordinate(parameters[2]);
+    // A terminal larger than 80 x 25 reports cells past the driver's screen.
+    move.x = std::clamp(parameters[1], 1, TEXT_COLUMNS) * 8 - 8;
+    move.y = std::clamp(parameters[2], 1, TEXT_ROWS) * 8 - 8;
     out.push_back(move);
     bool motion = code & 32, wheel = code & 64;
     int button = code & 3;

@@ -1,5 +1,6 @@
 #include "platform/backend/tty/terminal.h"
 
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -32,6 +33,8 @@ struct State {
 };
 State state;
 std::atomic<bool> redraw{false};
+// The self-pipe the resize and continue handlers write to: [0] is read, [1] written.
+std::array<int, 2> wake_pipe = {-1, -1};
 
 void write_all(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -62,8 +65,17 @@ void on_ending_signal(int signal_number) {
     raise(signal_number);
 }
 
+// Ends a wait for input from a signal handler: async-signal-safe.
+void wake_waits() {
+    int saved_errno = errno;
+    const char byte = 0;
+    if (wake_pipe[1] >= 0) (void)!::write(wake_pipe[1], &byte, 1);  // full: a wake is pending
+    errno = saved_errno;
+}
+
 void on_resize(int) {
     redraw = true;
+    wake_waits();
 }
 
 // Async-signal-safe: raw mode and the program's screen again, drawn anew.
@@ -72,6 +84,7 @@ void reenter_now() {
     write_all(STDOUT_FILENO, ENTER.data(), ENTER.size());
     state.entered = 1;
     redraw = true;
+    wake_waits();
 }
 
 void on_continue(int);
@@ -117,6 +130,7 @@ void install_handlers() {
     for (size_t i = 0; i < ENDING_SIGNALS.size(); ++i) {
         sigaction(ENDING_SIGNALS[i], &action, &state.previous[i]);
     }
+    if (pipe2(wake_pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe = {-1, -1};
     catch_signal(SIGWINCH, on_resize);
     catch_signal(SIGTSTP, on_stop);
     catch_signal(SIGCONT, on_continue);
@@ -168,6 +182,16 @@ TerminalSize terminal_size() {
 
 bool take_terminal_redraw() {
     return redraw.exchange(false);
+}
+
+int wake_descriptor() {
+    return wake_pipe[0];
+}
+
+void drain_wakes() {
+    std::array<char, 64> bytes;
+    while (wake_pipe[0] >= 0 && ::read(wake_pipe[0], bytes.data(), bytes.size()) > 0) {
+    }
 }
 
 }  // namespace pc::tty

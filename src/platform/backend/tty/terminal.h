@@ -27,5 +27,9 @@ TerminalSize terminal_size();
 // True once after the terminal was resized, or after the program was continued from a
 // stop (Ctrl+Z): everything is to be drawn anew.
 bool take_terminal_redraw();
+// Readable after a resize or a continue, so that a wait for input ends for it; -1
+// before the terminal was first entered. drain_wakes empties it.
+int wake_descriptor();
+void drain_wakes();
 
 }  // namespace pc::tty

@@ -80,9 +80,11 @@ class TtyBackend final : public Backend {
         release_modifiers(machine);
         present(machine);
         if (deliver_held(machine)) return;
-        if (frame_due(machine.display)) timeout_ms = std::min(timeout_ms, FRAME_MS);
+        if (frame_due(machine.display)) {
+            timeout_ms = timeout_ms < 0 ? FRAME_MS : std::min(timeout_ms, FRAME_MS);
+        }
         if (!input_open_ || !tty::terminal_entered()) {
-            poll(nullptr, 0, std::max(timeout_ms, 0));
+            poll(nullptr, 0, timeout_ms);
             return;
         }
         if (!read_input(timeout_ms)) return;
@@ -166,10 +168,14 @@ class TtyBackend final : public Backend {
         return !drawn_ || !(*drawn_ == Drawn::of(display));
     }
 
-    // Waits up to timeout_ms for bytes and decodes them; false when none came.
+    // Waits up to timeout_ms (no limit when negative) for bytes and decodes them; false
+    // when none came. A resize of the terminal ends the wait as well.
     bool read_input(int timeout_ms) {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (poll(&input, 1, std::max(timeout_ms, 0)) <= 0) return false;
+        std::array<pollfd, 2> waits{
+            {{STDIN_FILENO, POLLIN, 0}, {tty::wake_descriptor(), POLLIN, 0}}};
+        if (poll(waits.data(), waits.size(), timeout_ms) <= 0) return false;
+        if (waits[1].revents != 0) tty::drain_wakes();
+        if (waits[0].revents == 0) return false;
         char bytes[4096];
         ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
         if (count <= 0) {

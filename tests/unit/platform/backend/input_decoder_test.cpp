@@ -129,7 +129,12 @@ TEST(InputDecoderTest, SgrMouseReportsBecomeTextCoordinates) {
         {"wheel", {"\x1b[<64;80;1M"}, {"move 632 0"}},
         {"middle button", {"\x1b[<1;2;2M"}, {"move 8 8"}},
         {"report then key", {"\x1b[<0;1;1Mz"}, {"move 0 0", "down 0", "key 2C7A 2C"}},
-        {"huge coordinates", {"\x1b[<0;2147483647;99999999999M"}, {"move 79992 0", "down 0"}},
+        // A terminal larger than the 80 x 25 screen, or a report with no cell.
+        {"past the screen", {"\x1b[<0;200;90M"}, {"move 632 192", "down 0"}},
+        {"largest cell number", {"\x1b[<0;2147483647;2147483647m"}, {"move 632 192", "up 0"}},
+        {"cell zero", {"\x1b[<0;0;0M"}, {"move 0 0", "down 0"}},
+        // Numbers that do not fit an int, and negative ones, are cells out of range too.
+        {"huge coordinates", {"\x1b[<0;2147483647;99999999999M"}, {"move 632 0", "down 0"}},
         {"negative coordinates", {"\x1b[<0;-2147483648;-5m"}, {"move 0 0", "up 0"}},
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.name;

@@ -44,6 +44,9 @@ TEST_F(DosPaths, ResolveToHostEntries) {
         {"C:\\DIR\\tamo.exe", "c/Dir/Tamo", true},
         {"C:\\DIR\\DATA.EXE", "c/Dir/data.exe", false},  // not executable: no match
         {"C:\\NEW\\SETUP.EXE", "c/new/setup", false},
+        // Without ".EXE" these would be the folder itself and its parent.
+        {"C:\\NEW\\..EXE", "c/new/..exe", false},
+        {"C:\\NEW\\...exe", "c/new/...exe", false},
         {"C:\\DIR\\README.TXT", "c/Dir/readme.txt", false},
         {"\\DIR\\NAME.TXT", "c/Dir/Name.Txt", true},
         {"sub", "c/work/sub", true},

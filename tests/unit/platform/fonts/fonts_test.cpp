@@ -96,7 +96,7 @@ TEST(StrokeFontsTest, SpecialCharactersOfTheTextsAreDrawn) {
 
 TEST(StrokeFontsTest, CapitalsSpanCapitalHeightToBaseline) {
     for (const NamedFont& f : STROKE_FONTS) {
-        const StrokeGlyph& h = f.font->glyphs['H'];
+        const StrokeGlyph& h = f.font->glyphs[uint8_t('H')];
         int top = 127, bottom = -128;
         for (int i = 0; i < h.count; ++i) {
             top = std::min<int>(top, f.font->points[h.first + i].y);

@@ -40,6 +40,7 @@ inline pc::Machine& fresh_machine() {
     m.keyboard = {};
     m.mouse = pc::MouseDriver{};
     m.overrides = {};
+    m.idle_wait = {};
     pc::set_text_mode(m.display);
     return m;
 }
