@@ -85,6 +85,7 @@ class Quiet : public Frontend {
     int32_t read_number(int, int) override { return -1; }
     int read_yes_no(int, int) override { return -1; }
     std::optional<long double> read_real(int, int) override { return std::nullopt; }
+    std::optional<std::string> read_equation(int, int) override { return std::nullopt; }
     bool message(std::string_view) override { return false; }
     bool info_box(const std::vector<std::string>&) override { return false; }
     void busy_open(std::string_view) override {}
@@ -104,7 +105,8 @@ void BM_SuperDisplay(benchmark::State& state) {
     Settings s;
     apply_resolution(s, 4);
     const World w;
-    FamilyRun run{quiet, graph, s, w, NTH_DEGREE, of_degree(int(state.range(0))), false, {}, false};
+    FamilyRun run{quiet, graph, s,     w, NTH_DEGREE, of_degree(int(state.range(0))),
+                  false, {},    false, 1, {}};
     graph.skip_inverse = false;
     graph.overlay_mode = true;
     for (auto _ : state) {

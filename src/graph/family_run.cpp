@@ -25,10 +25,10 @@ enum MenuItem {
 void write_labels(FamilyRun& run) {
     Labels& labels = run.state.labels;
     labels.f = run.family.label(run, 'F');
-    labels.f_inverse = "F'(x)";
+    labels.f_inverse = run.family.inverse_label(run, 'F');
     if (run.state.overlay_mode) return;  // the G lines name the overlaid function
     labels.g = run.family.label(run, 'G');
-    labels.g_inverse = "G'(x)";
+    labels.g_inverse = run.family.inverse_label(run, 'G');
 }
 
 bool fill(const FamilyRun& run, std::vector<float>& into, int count,
@@ -172,6 +172,16 @@ std::optional<RootSearch> search_roots(FamilyRun& run, const Polynomial& p) {
     return search;
 }
 
+void answer_values(FamilyRun& run, DialogKey key,
+                   const std::function<Answer(long double)>& answer_for) {
+    for (;;) {
+        const std::optional<long double> value = ask_value(run.ui, run.settings, key);
+        if (!value) return;
+        const Answer answer = answer_for(*value);
+        if (!run.ui.message(answer.text) || answer.ends_item) return;
+    }
+}
+
 bool show_info(FamilyRun& run, std::vector<std::string> lines) {
     if (lines.size() > std::size_t(INFO_BOX_LINES)) lines.resize(std::size_t(INFO_BOX_LINES));
     return run.ui.info_box(lines);
@@ -179,7 +189,7 @@ bool show_info(FamilyRun& run, std::vector<std::string> lines) {
 
 void family_run(const Family& family, Frontend& ui, GraphState& state, Settings& s,
                 const World& w) {
-    FamilyRun run{ui, state, s, w, family, {}, false, {}, false};
+    FamilyRun run{ui, state, s, w, family, {}, false, {}, false, 1, {}};
     if (!family.enter(run)) return;
     write_labels(run);
     if (!resolution_dialog(ui, s, state.overlay_mode)) return;

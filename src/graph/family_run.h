@@ -2,6 +2,7 @@
 // set-up, the samples, and the twelve-item graph menu.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,16 @@ bool compute_samples(FamilyRun& run);
 
 // The root finder over the x range in the busy box; nothing when cancelled.
 std::optional<RootSearch> search_roots(FamilyRun& run, const Polynomial& p);
+
+struct Answer {
+    std::string text;
+    bool ends_item = false;  // an error that ends the item after it is shown
+};
+
+// The "2" or "3" prompt again and again, each value answered in a message box,
+// until the prompt or a message is cancelled.
+void answer_values(FamilyRun& run, DialogKey key,
+                   const std::function<Answer(long double)>& answer_for);
 
 // At most INFO_BOX_LINES lines in the info box; false when dismissed with Esc or
 // the right button.

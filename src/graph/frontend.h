@@ -23,6 +23,7 @@ struct Box {
 inline constexpr Box GRAPH_DIALOG_BOX = {100, 100, 540, 340, 110};
 inline constexpr Box COEFFICIENT_BOX = {140, 100, 500, 420, 150};
 inline constexpr Box INFO_BOX = {20, 100, 620, 300, 28};
+inline constexpr Box TRIG_ENTRY_BOX = {100, 100, 540, 200, 110};
 inline constexpr int LINE_HEIGHT = 12;  // "H" in the small font at size 5
 // The lines the info box shows below its three header lines.
 inline constexpr int INFO_BOX_LINES = 13;
@@ -48,6 +49,8 @@ class Frontend : public Interrupt {
     virtual int32_t read_number(int x, int y) = 0;
     virtual int read_yes_no(int x, int y) = 0;  // 1 Y, 0 N
     virtual std::optional<long double> read_real(int x, int y) = 0;
+    // The trigonometric equation field: an equation it accepts, or nothing after Esc.
+    virtual std::optional<std::string> read_equation(int x, int y) = 0;
 
     // False when dismissed with Esc or the right button.
     virtual bool message(std::string_view text) = 0;

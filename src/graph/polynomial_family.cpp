@@ -58,12 +58,9 @@ float sample(const FamilyRun& run, long double x) {
 }
 
 void value_at(FamilyRun& run) {
-    for (;;) {
-        const std::optional<long double> x = ask_value(run.ui, run.settings, DialogKey::x_value);
-        if (!x) return;
-        const long double y = evaluate(poly(run), *x);
-        if (!run.ui.message("... " + last_terms(run) + format("  ---> y = %Lg", y))) return;
-    }
+    answer_values(run, DialogKey::x_value, [&](long double x) {
+        return Answer{"... " + last_terms(run) + format("  ---> y = %Lg", evaluate(poly(run), x))};
+    });
 }
 
 // The discriminant with the 64-bit power.
@@ -213,6 +210,7 @@ const Family PARABOLA = {
     {" GRAPHIC EQUATIONS  :Quadratic Trinomial", "y = ax\xFD + bx + c"},
     enter_parabola,
     label,
+    plain_inverse_label,
     sample,
     value_at,
     solve_for_x,
@@ -225,6 +223,7 @@ const Family NTH_DEGREE = {
     {" GRAPHIC EQUATIONS  :N-th Degree", "y = ax\xFC + bx(\xFC-1) + ... + fx\xFD + gx + h"},
     enter_nth_degree,
     label,
+    plain_inverse_label,
     sample,
     value_at,
     solve_for_x,

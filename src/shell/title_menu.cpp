@@ -104,7 +104,7 @@ MenuAction handle_key(uint16_t word) {
         run_manual_from_menu();
         return MenuAction::none;
     }
-    switch (word & ui::panel_colour(ui::WHITE, ui::WHITE)) {
+    switch (pc::character_of(word)) {
         case 'c':
         case 'C':
             run_calculator_from_menu();

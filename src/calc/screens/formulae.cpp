@@ -57,8 +57,7 @@ Choice wait_for_choice() {
             case ScreenInput::key: {
                 const uint16_t word = ui::read_key();
                 if (word == pc::KEY_ESC) return Choice::leave;
-                if ((word & ui::panel_colour(ui::WHITE, ui::WHITE)) == '1' ||
-                    (word & ui::panel_colour(ui::WHITE, ui::WHITE)) == '2')
+                if (pc::character_of(word) == '1' || pc::character_of(word) == '2')
                     return Choice::formula;
                 break;
             }

@@ -7,6 +7,7 @@
 #include "calc/screens/screen_input.h"
 #include "calc/state.h"
 #include "platform/gfx/graphics.h"
+#include "platform/machine/key_words.h"
 #include "platform/machine/machine.h"
 #include "ui/colours.h"
 #include "ui/input.h"
@@ -93,7 +94,8 @@ int pressed_button() {
 }
 
 int button_of_key(uint16_t word) {
-    const char key = static_cast<char>(std::toupper(word & ui::panel_colour(ui::WHITE, ui::WHITE)));
+    const char key =
+        static_cast<char>(std::toupper(static_cast<unsigned char>(pc::character_of(word))));
     for (int i = 0; i < static_cast<int>(BUTTONS.size()); ++i)
         if (BUTTONS[i].key == key) return i;
     return SELECTOR_NO_KEY;

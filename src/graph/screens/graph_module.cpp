@@ -1,7 +1,5 @@
 #include "graph/screens/graph_module.h"
 
-#include <string_view>
-
 #include "calc/display.h"
 #include "calc/screens/mode_menu.h"
 #include "calc/screens/selector_keypad.h"
@@ -18,20 +16,13 @@ namespace graph {
 
 namespace {
 
-constexpr std::string_view NOT_AVAILABLE = "This Function Is Currently NOT Available !";
-constexpr int FAMILY_COUNT = 7;
-
 void run_family(int number, GraphState& state) {
     ui::mouse.set_shape(ui::POINTER_ARROW);
     calc::show_message("0");
-    if (number < 1 || number > FAMILY_COUNT) return;
     const Family* family = family_for(number);
-    if (!family) {
-        ui::message_box(NOT_AVAILABLE);
-    } else {
-        ScreenFrontend frontend;
-        family_run(*family, frontend, state, settings, world);
-    }
+    if (!family) return;
+    ScreenFrontend frontend;
+    family_run(*family, frontend, state, settings, world);
     ui::mouse.set_shape(ui::POINTER_ARROW);
     state.samples = {};
 }

@@ -3,6 +3,7 @@
 #include "calc/screens/screen_input.h"
 #include "graph/screens/break_check.h"
 #include "graph/screens/display_screen.h"
+#include "graph/trig_equation.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/events.h"
 #include "ui/break_handler.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr uint8_t BOX_COLOUR = 0xEB;
 constexpr int POINTER_BUSY = ui::POINTER_RING;
+constexpr int FIELD_BACKGROUND = 11;
 
 void small_text() {
     gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
@@ -43,6 +45,15 @@ void close_panel(std::optional<ui::SavedArea>& area) {
 void write_at(int x, int y, std::string_view text, int colour) {
     ui::mouse.hide();
     gfx::setcolor(colour);
+    gfx::outtextxy(x, y, text);
+}
+
+// The equation field's area, cleared before each echo of its text.
+void echo_equation(int x, int y, const std::string& text) {
+    ui::mouse.hide();
+    gfx::setfillstyle(gfx::SOLID_FILL, FIELD_BACKGROUND);
+    gfx::bar(x, y + 1, x + 162, y + 15);
+    gfx::setcolor(TEXT_COLOUR);
     gfx::outtextxy(x, y, text);
 }
 
@@ -106,6 +117,21 @@ std::optional<long double> ScreenFrontend::read_real(int x, int y) {
     const std::optional<long double> value = ui::prompt_real(x, y);
     wait_out_right_button();
     return value;
+}
+
+std::optional<std::string> ScreenFrontend::read_equation(int x, int y) {
+    EquationField field;
+    echo_equation(x, y, field.text());
+    EquationField::Outcome outcome;
+    while ((outcome = field.key(ui::get_key())) != EquationField::Outcome::done &&
+           outcome != EquationField::Outcome::cancelled) {
+        if (outcome == EquationField::Outcome::beep) ui::error_beep();
+        echo_equation(x, y, field.text());
+    }
+    ui::mouse.show();
+    wait_out_right_button();
+    if (outcome == EquationField::Outcome::cancelled) return std::nullopt;
+    return field.text();
 }
 
 bool ScreenFrontend::message(std::string_view text) {

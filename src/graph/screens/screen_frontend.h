@@ -18,6 +18,7 @@ class ScreenFrontend : public Frontend {
     int32_t read_number(int x, int y) override;
     int read_yes_no(int x, int y) override;
     std::optional<long double> read_real(int x, int y) override;
+    std::optional<std::string> read_equation(int x, int y) override;
     bool message(std::string_view text) override;
     bool info_box(const std::vector<std::string>& lines) override;
     void busy_open(std::string_view text) override;

@@ -29,4 +29,9 @@ inline constexpr uint16_t KEY_CTRL_V = 0x2F16;  // paste, like Shift+Ins
 inline constexpr uint8_t SCAN_INSERT = 0x52;
 inline constexpr uint8_t SCAN_CTRL_INSERT = 0x92;
 
+// The character half of a key word (0 for keys that give none).
+constexpr char character_of(uint16_t word) {
+    return static_cast<char>(word & 0xFF);
+}
+
 }  // namespace pc

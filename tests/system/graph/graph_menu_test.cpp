@@ -1,5 +1,5 @@
 // The graph module from the GRAPHS key: every menu item for a parabola and a
-// cubic, the families still to come, and leaving.
+// cubic, the numbers that are no family, and leaving.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +18,6 @@ using calc_screens_test::run_calculator;
 using calc_screens_test::texts_at;
 
 const std::string MENU_FIRST_LINE = "1)   Display Graph";
-const std::string NOT_AVAILABLE = "This Function Is Currently NOT Available !";
 
 int count_of(const std::vector<std::string>& texts, const std::string& text) {
     return int(std::count(texts.begin(), texts.end(), text));
@@ -100,10 +99,9 @@ TEST(GraphMenuTest, EveryItemForACubic) {
         count_of(texts_at(run, 130, 230), "Please wait; Busy Computing. . . (Ctrl+Brk Stops)"), 3);
 }
 
-TEST(GraphMenuTest, OtherFamiliesAreNotAvailableYetAndOtherNumbersDoNothing) {
-    const auto run = run_calculator("key g\n" + enter("1") + "key space\n" + enter("7") +
-                                    "key space\n" + enter("9") + enter("0") + "key Esc\n");
-    EXPECT_EQ(messages(run), (std::vector<std::string>{NOT_AVAILABLE, NOT_AVAILABLE}));
+TEST(GraphMenuTest, NumbersBeyondTheFamiliesDoNothing) {
+    const auto run = run_calculator("key g\n" + enter("9") + enter("0") + "key Esc\n");
+    EXPECT_TRUE(messages(run).empty());
     EXPECT_EQ(count_of(texts_at(run, 110, 106), "              GRAPHIC EQUATIONS"), 0);
 }
 

@@ -14,10 +14,14 @@ namespace graph::test {
 struct Input {
     enum Kind { value, esc, right_button } kind = value;
     long double number = 0;
+    std::string text = {};  // what the equation field returns
 };
 
 inline Input n(long double v) {
     return {Input::value, v};
+}
+inline Input equation(std::string text) {
+    return {Input::value, 0, std::move(text)};
 }
 inline const Input ESC = {Input::esc, 0};
 inline const Input RIGHT = {Input::right_button, 0};
@@ -81,6 +85,16 @@ class FakeFrontend : public Frontend {
         return v ? int(*v) : -1;
     }
     std::optional<long double> read_real(int x, int y) override { return next(x, y); }
+    std::optional<std::string> read_equation(int x, int y) override {
+        fields.push_back({x, y});
+        if (inputs.empty() || inputs.front().kind != Input::value) {
+            if (!inputs.empty()) inputs.pop_front();
+            return std::nullopt;
+        }
+        std::string text = inputs.front().text;
+        inputs.pop_front();
+        return text;
+    }
 
     bool message(std::string_view text) override {
         messages.emplace_back(text);

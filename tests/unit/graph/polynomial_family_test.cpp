@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_frontend.h"
-#include "graph/family_run.h"
+#include "family_session.h"
 
 namespace graph {
 namespace {
@@ -15,29 +14,7 @@ using test::ESC;
 using test::FakeFrontend;
 using test::Input;
 using test::n;
-
-constexpr int MENU_RETURN = 12;
-
-struct Session {
-    FakeFrontend ui;
-    GraphState state;
-    Settings settings;
-
-    // Coefficients (with the degree first for family 6), LOW, factors 1 and 1, then
-    // the menu answers.
-    void family(const Family& f, std::initializer_list<Input> coefficients,
-                std::initializer_list<Input> menu) {
-        ui.add(coefficients);
-        if (!state.overlay_mode) ui.add({n(1), n(1), n(1)});
-        ui.add(menu);
-        ui.add({n(MENU_RETURN)});
-        family_run(f, ui, state, settings, World{});
-    }
-    std::string message() const { return ui.messages.empty() ? "" : ui.messages.back(); }
-    std::vector<std::string> info() const {
-        return ui.infos.empty() ? std::vector<std::string>{} : ui.infos.back();
-    }
-};
+using test::Session;
 
 TEST(ParabolaTest, ClosedFormsOfXSquaredMinusThreeXPlusTwo) {
     Session run;
