@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build build-asan build-fuzz fuzz bench deps format clean package
+.PHONY: run test build build-asan build-fuzz fuzz bench deps format fresh-check clean package
 
 run: deps build
 	./build/dist/quillet
@@ -37,7 +37,11 @@ bench: deps build
 	scripts/bench
 
 format:
-	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+
+# make test on a minimal Debian 12 with only make and git added (not part of make test).
+fresh-check:
+	scripts/fresh-check
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -30,7 +31,10 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// Only a regular file is the listing: opening a pipe would wait for a writer.
 std::optional<std::string> read_raw(const std::string& host_path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(host_path, error)) return std::nullopt;
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(host_path.c_str(), "rb"));
     if (!file) return std::nullopt;
     std::string raw(LISTING_RAW_LIMIT, '\0');

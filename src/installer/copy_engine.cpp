@@ -1,12 +1,20 @@
 #include "installer/copy_engine.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
 
 #include "installer/dos_names.h"
+#include "installer/error_tables.h"
 #include "platform/dos/dos.h"
 
 namespace installer {
@@ -16,10 +24,65 @@ bool replace_all = false;
 namespace {
 
 std::optional<pc::HostPath> pending_temporary;
+std::optional<CopyFailure> failure;
+
+// The ending signals' view of pending_temporary: its path is only read while armed.
+constexpr std::array<int, 3> CLEANUP_SIGNALS = {SIGTERM, SIGINT, SIGHUP};
+std::array<struct sigaction, CLEANUP_SIGNALS.size()> previous_actions{};
+std::string signal_temporary;
+volatile sig_atomic_t signal_temporary_armed = 0;
+
+void on_cleanup_signal(int signal_number) {
+    if (signal_temporary_armed) unlink(signal_temporary.c_str());
+    for (std::size_t i = 0; i < CLEANUP_SIGNALS.size(); ++i)
+        if (CLEANUP_SIGNALS[i] == signal_number)
+            sigaction(signal_number, &previous_actions[i], nullptr);
+    raise(signal_number);  // on to the terminal's handler, then the default end
+}
+
+void catch_cleanup_signals() {
+    static bool caught = false;
+    if (caught) return;
+    caught = true;
+    struct sigaction action {};
+    action.sa_handler = on_cleanup_signal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < CLEANUP_SIGNALS.size(); ++i)
+        sigaction(CLEANUP_SIGNALS[i], &action, &previous_actions[i]);
+}
+
+void set_pending_temporary(const pc::HostPath& temporary) {
+    catch_cleanup_signals();
+    signal_temporary_armed = 0;
+    signal_temporary = temporary.path;
+    pending_temporary = temporary;
+    signal_temporary_armed = 1;
+}
+
+void clear_pending_temporary() {
+    signal_temporary_armed = 0;
+    pending_temporary.reset();
+}
+
+// Records what a failure was about and passes its result on.
+CopyResult failed(CopyResult result, const std::string& host_path) {
+    int host_error = pc::dos_host_error();
+    std::string reason = host_error
+                             ? std::strerror(host_error)
+                             : std::string(extended_error_text(pc::dos_extended_error().code));
+    failure = CopyFailure{host_path, reason};
+    return result;
+}
+
+CopyResult failed(CopyResult result, const std::optional<pc::HostPath>& path,
+                  std::string_view dos_path) {
+    return failed(result, path ? path->path : std::string(dos_path));
+}
 
 struct Target {
     std::string dos;  // absolute DOS path of the file to write
     CopyResult result = COPY_DONE;
+    bool delete_old_first = false;  // the drive has room for the new file only without it
 };
 
 std::string name_and_extension(std::string_view path) {
@@ -37,7 +100,11 @@ std::string without_trailing_separator(std::string_view path) {
 
 std::optional<pc::DosFileInfo> info_of(std::string_view dos_path) {
     std::optional<pc::HostPath> host = pc::dos_resolve(dos_path);
-    if (!host || !host->exists) return std::nullopt;
+    if (!host) return std::nullopt;
+    if (!host->exists) {
+        pc::set_host_error(ENOENT);
+        return std::nullopt;
+    }
     return pc::dos_file_info(*host);
 }
 
@@ -62,8 +129,9 @@ Target decide_target(std::string_view source, std::string_view destination, bool
     return {std::string(destination)};
 }
 
-CopyResult failed_write_result() {
-    return pc::dos_extended_error().code == pc::DOS_DISK_FULL ? COPY_NO_SPACE : COPY_CANNOT_CREATE;
+CopyResult failed_write_result(const pc::HostPath& path) {
+    bool full = pc::dos_extended_error().code == pc::DOS_DISK_FULL;
+    return failed(full ? COPY_NO_SPACE : COPY_CANNOT_CREATE, path.path);
 }
 
 // The open files of one copy; whatever is still open or unfinished goes away with it.
@@ -76,14 +144,17 @@ class CopyJob {
     }
     bool open_source(const pc::HostPath& path) { return (source_ = pc::dos_open_read(path)) >= 0; }
     bool create_copy(const pc::HostPath& target) {
+        pc::dos_discard_stale_beside(target);
         pc::HostPath temporary;
         copy_ = pc::dos_create_beside(target, temporary);
         if (copy_ < 0) return false;
-        pending_temporary = temporary;
+        set_pending_temporary(temporary);
         return true;
     }
     CopyResult run(CopyScreen& screen, char* buffer, const pc::DosFileInfo& source_info);
     CopyResult finish(const pc::DosFileInfo& source_info, const pc::HostPath& target);
+
+    std::string source_path_;
 
   private:
     int source_ = -1;
@@ -95,10 +166,11 @@ CopyResult CopyJob::run(CopyScreen& screen, char* buffer, const pc::DosFileInfo&
     while (true) {
         screen.show_action("Reading");
         long got = pc::dos_read(source_, buffer, COPY_BLOCK);
-        if (got < 0) return COPY_SOURCE_MISSING;
+        if (got < 0) return failed(COPY_SOURCE_MISSING, source_path_);
         if (got == 0) break;
         screen.show_action("Writing");
-        if (!pc::dos_write(copy_, buffer, std::size_t(got))) return failed_write_result();
+        if (!pc::dos_write(copy_, buffer, std::size_t(got)))
+            return failed_write_result(*pending_temporary);
         copied += uint64_t(got);
         screen.show_progress(copied, source_info.size);
     }
@@ -110,27 +182,34 @@ CopyResult CopyJob::run(CopyScreen& screen, char* buffer, const pc::DosFileInfo&
 // The copy takes the target's place only once its data, time stamps and mode are on
 // the disk.
 CopyResult CopyJob::finish(const pc::DosFileInfo& source_info, const pc::HostPath& target) {
+    const pc::HostPath& temporary = *pending_temporary;
     if (!pc::dos_set_file_time(copy_, source_info.modified, source_info.accessed) ||
         !pc::dos_set_mode(copy_, source_info.mode))
-        return COPY_ATTRIBUTES;
-    if (!pc::dos_commit(copy_)) return failed_write_result();
+        return failed(COPY_ATTRIBUTES, temporary.path);
+    if (!pc::dos_commit(copy_)) return failed_write_result(temporary);
     int copy = copy_;
     copy_ = -1;
-    if (!pc::dos_close(copy)) return failed_write_result();
-    if (!pc::dos_rename(*pending_temporary, target)) return COPY_CANNOT_CREATE;
-    pending_temporary.reset();
+    if (!pc::dos_close(copy)) return failed_write_result(temporary);
+    if (!pc::dos_rename(temporary, target)) return failed(COPY_CANNOT_CREATE, target.path);
+    clear_pending_temporary();
     return COPY_DONE;
 }
 
-// The free space the copy may use: the drive's, and the old file's that it replaces.
-// Nothing when the drive cannot tell.
-std::optional<uint64_t> room_for(CopyScreen& screen, const pc::HostPath& target) {
-    std::optional<uint64_t> free = pc::dos_free_space(target.drive);
-    if (!free) return std::nullopt;
-    screen.show_free_space(*free);
-    if (!target.exists) return free;
+// The space the copy may use: the drive's free space, and the old file's that it
+// replaces. No free space when the drive cannot tell.
+struct Room {
+    std::optional<uint64_t> free;
+    uint64_t old_file = 0;
+};
+
+Room room_for(CopyScreen& screen, const pc::HostPath& target) {
+    Room room{pc::dos_free_space(target.drive)};
+    if (!room.free) return room;
+    screen.show_free_space(*room.free);
+    if (!target.exists) return room;
     std::optional<pc::DosFileInfo> old = pc::dos_file_info(target);
-    return old && !old->directory ? *free + old->size : *free;
+    if (old && !old->directory) room.old_file = old->size;
+    return room;
 }
 
 bool target_exists(const std::string& target) {
@@ -157,20 +236,23 @@ CopyResult prepare(CopyScreen& screen, std::string_view source, std::string_view
         if (same_file(s, target.dos)) return COPY_ONTO_ITSELF;
         if (!overwrite && !replace_all && target_exists(target.dos)) return COPY_EXISTS;
         std::optional<pc::DosFileInfo> source_info = info_of(s);
-        if (!source_info) return COPY_SOURCE_MISSING;
+        if (!source_info) return failed(COPY_SOURCE_MISSING, pc::dos_resolve(s), s);
         std::optional<pc::HostPath> host = pc::dos_resolve(target.dos);
-        if (!host) return COPY_CANNOT_CREATE;
-        std::optional<uint64_t> room = room_for(screen, *host);
-        if (!room || source_info->size <= *room) return COPY_DONE;
+        if (!host) return failed(COPY_CANNOT_CREATE, host, target.dos);
+        Room room = room_for(screen, *host);
+        if (!room.free || source_info->size <= *room.free) return COPY_DONE;
+        target.delete_old_first = source_info->size <= *room.free + room.old_file;
+        if (target.delete_old_first) return COPY_DONE;
         screen.show_action("Waiting");
         if (!screen.ask_next_disk()) return COPY_NO_SPACE;
     }
 }
 
-// A listed file in the source folder (a file, not a directory).
+// A listed file in the source folder: a regular file (a folder, a pipe or a device is
+// not one).
 bool listed_file_found(const std::string& source) {
     std::optional<pc::DosFileInfo> found = info_of(source);
-    return found && !found->directory;
+    return found && S_ISREG(found->mode);
 }
 
 // One listed file, with the overwrite question and the destination made when missing.
@@ -204,17 +286,21 @@ CopyResult copy_listed_file(CopyScreen& screen, const std::string& source,
 }
 
 CopyResult copy_resolved(CopyScreen& screen, char* buffer, const std::string& source,
-                         const std::string& target) {
+                         const Target& target) {
     std::optional<pc::HostPath> source_path = pc::dos_resolve(source);
     std::optional<pc::DosFileInfo> source_info;
     if (source_path) source_info = pc::dos_file_info(*source_path);
     CopyJob job;
-    if (!source_info || !job.open_source(*source_path)) return COPY_SOURCE_MISSING;
-    std::optional<pc::HostPath> target_path = pc::dos_resolve(target);
-    if (!target_path || !job.create_copy(*target_path)) return COPY_CANNOT_CREATE;
+    if (!source_info || !job.open_source(*source_path))
+        return failed(COPY_SOURCE_MISSING, source_path, source);
+    job.source_path_ = source_path->path;
+    std::optional<pc::HostPath> target_path = pc::dos_resolve(target.dos);
+    if (target_path && target.delete_old_first) pc::dos_remove(*target_path);
+    if (!target_path || !job.create_copy(*target_path))
+        return failed(COPY_CANNOT_CREATE, target_path, target.dos);
     screen.show_start();
     screen.show_source(pc::dos_upper(source));
-    screen.show_destination(pc::dos_upper(target));
+    screen.show_destination(pc::dos_upper(target.dos));
     CopyResult result = job.run(screen, buffer, *source_info);
     return result == COPY_DONE ? job.finish(*source_info, *target_path) : result;
 }
@@ -240,7 +326,8 @@ CopyResult copy_file_list(CopyScreen& screen, std::span<const std::string_view> 
     for (std::string_view name : names) {
         std::string source =
             prefix + pc::dos_upper(split_path(name).name + split_path(name).extension);
-        if (!listed_file_found(source)) return COPY_SOURCE_MISSING;
+        if (!listed_file_found(source))
+            return failed(COPY_SOURCE_MISSING, pc::dos_resolve(source), source);
         CopyResult result = copy_listed_file(screen, source, destination);
         if (result != COPY_DONE) return result;
     }
@@ -250,7 +337,11 @@ CopyResult copy_file_list(CopyScreen& screen, std::span<const std::string_view> 
 
 void discard_partial_copy() {
     if (pending_temporary) pc::dos_discard(*pending_temporary);
-    pending_temporary.reset();
+    clear_pending_temporary();
+}
+
+const std::optional<CopyFailure>& last_copy_failure() {
+    return failure;
 }
 
 CopyResult copy_one_file(CopyScreen& screen, std::string_view source, std::string_view destination,
@@ -261,7 +352,7 @@ CopyResult copy_one_file(CopyScreen& screen, std::string_view source, std::strin
     Target target;
     CopyResult result = prepare(screen, source, destination, overwrite, kind_settled, target);
     if (result == COPY_DONE)
-        result = copy_resolved(screen, buffer.get(), absolute_path(source), target.dos);
+        result = copy_resolved(screen, buffer.get(), absolute_path(source), target);
     screen.show_cursor(true);
     return result;
 }

@@ -1,11 +1,15 @@
 // The file-copy engine: a list of files, or one file, to a destination that may name
 // a directory, a drive or a file, with progress shown and questions asked on a
 // CopyScreen. A copy is written to a new file beside its target and takes the
-// target's place only when it is complete, so a failure never harms an old file.
+// target's place only when it is complete, so a failure never harms an old file;
+// only when the drive has room for the new file just once the old one is gone is the
+// old one deleted first.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "installer/copy_screen.h"
@@ -37,8 +41,16 @@ CopyResult copy_file_list(CopyScreen& screen, std::span<const std::string_view> 
 CopyResult copy_one_file(CopyScreen& screen, std::string_view source, std::string_view destination,
                          bool overwrite, bool kind_settled);
 
-// Removes the unfinished copy, if one is being written (the program is ending).
+// Removes the unfinished copy, if one is being written (the program is ending). An
+// ending signal (SIGTERM, SIGINT, SIGHUP) removes it too.
 void discard_partial_copy();
+
+// What the last failed result was about, as the host names it.
+struct CopyFailure {
+    std::string path;    // the host path
+    std::string reason;  // the system's reason
+};
+const std::optional<CopyFailure>& last_copy_failure();
 
 // The percentage and the filled cells of the bar (never more than BAR_CELLS).
 int64_t progress_percent(uint64_t copied, uint64_t size);

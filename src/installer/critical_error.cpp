@@ -7,6 +7,7 @@
 #include "installer/copy_engine.h"
 #include "installer/error_tables.h"
 #include "installer/format.h"
+#include "installer/install_flow.h"
 #include "installer/progress_window.h"
 #include "platform/console/console.h"
 #include "platform/dos/errors.h"
@@ -139,7 +140,7 @@ void ctrl_c_handler() {
     pc::set_cursor_visible(true);
     pc::gotoxy(1, LAST_ROW);
     restore_break_vector();
-    std::exit(0);
+    std::exit(EXIT_NOT_INSTALLED);
 }
 
 void install_copy_handlers() {

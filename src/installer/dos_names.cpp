@@ -42,8 +42,10 @@ PathParts split_path(std::string_view path) {
         parts.directory = std::string(path.substr(0, last_separator + 1));
         path.remove_prefix(last_separator + 1);
     }
+    // ".." names a folder: a name of dots only has no extension.
     std::size_t dot = path.rfind('.');
-    if (dot != std::string_view::npos && dot > 0) {
+    bool only_dots = path.find_first_not_of('.') == std::string_view::npos;
+    if (dot != std::string_view::npos && dot > 0 && !only_dots) {
         parts.extension = std::string(path.substr(dot));
         path = path.substr(0, dot);
     }

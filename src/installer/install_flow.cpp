@@ -1,11 +1,17 @@
 #include "installer/install_flow.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "installer/copy_engine.h"
 #include "installer/dos_names.h"
 #include "installer/format.h"
 #include "installer/texts.h"
 #include "platform/console/console.h"
 #include "platform/dos/paths.h"
+#include "platform/machine/cp437.h"
 #include "platform/machine/key_words.h"
 #include "textscreen/textscreen.h"
 
@@ -56,7 +62,14 @@ void erase_last_character() {
 // The folder a user's shell should change to, as the host names it.
 std::string host_folder_of(const std::string& destination) {
     std::optional<pc::HostPath> host = pc::dos_resolve(destination);
-    return host ? host->path : destination;
+    return host ? pc::utf8_to_cp437(host->path) : destination;
+}
+
+std::string home_folder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? user->pw_dir : "";
 }
 
 }  // namespace
@@ -119,11 +132,20 @@ void show_success(const std::string& destination) {
               {22, 19, BOX_TITLE, BANNER_LINE},
               {20, 21, BOX_TEXT, "Successfully installed Quillet Ver 1.00."},
               {20, 22, BOX_TEXT, "Type \"Quillet\" <ENTER> to start program !"}});
+    // Named before the change of folder, which a relative destination depends on.
+    std::string folder = host_folder_of(destination);
     PathParts parts = split_path(destination);
     if (!parts.drive.empty()) pc::dos_set_current_drive(parts.drive.front());
     pc::dos_chdir(destination);
     pc::gotoxy(1, 25);
-    pc::cputs("Change to the folder " + host_folder_of(destination));
+    pc::cputs("Change to the folder " + folder);
+}
+
+std::string with_home_folder(const std::string& destination) {
+    bool home_first = !destination.empty() && destination[0] == '~' &&
+                      (destination.size() == 1 || destination[1] == '/' || destination[1] == '\\');
+    std::string home = home_first ? home_folder() : "";
+    return home.empty() ? destination : home + destination.substr(1);
 }
 
 std::string result_message(int result) {
@@ -137,6 +159,8 @@ void report_failure(int result) {
     pc::con_write(std::string(TITLE_LINE) + "\n");
     pc::con_write("         " + std::string(BANNER_LINE) + "\n\n");
     pc::con_write(result_message(result));
+    if (const std::optional<CopyFailure>& failure = last_copy_failure())
+        pc::con_write(pc::utf8_to_cp437(failure->path + ": " + failure->reason) + "\n");
     pc::con_write("Quillet v1.00 was NOT COMPLETELY installed.\n");
 }
 

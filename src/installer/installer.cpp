@@ -33,21 +33,23 @@ int install_main(int argc, char** argv) {
     textscreen::text_video_init();
     std::atexit(installer_exit);
     break_vector_off();
-    if (!processor_accepted()) return 0;
+    if (!processor_accepted()) return EXIT_NOT_INSTALLED;
     keep_screen_at_exit();
-    std::optional<std::string> destination = ask_destination();
-    if (!destination) return 0;
+    std::optional<std::string> typed = ask_destination();
+    if (!typed) return EXIT_NOT_INSTALLED;
+    std::string destination = with_home_folder(*typed);
     pc::textattr(0x07);
     textscreen::close_box();
     pc::clrscr();
     install_copy_handlers();
     ProgressWindow window;
-    CopyResult result = copy_file_list(window, PRODUCT_FILES, *destination);
-    if (result == COPY_DONE)
-        show_success(*destination);
-    else
+    CopyResult result = copy_file_list(window, PRODUCT_FILES, destination);
+    if (result != COPY_DONE) {
         report_failure(result);
-    return 0;
+        return EXIT_NOT_INSTALLED;
+    }
+    show_success(destination);
+    return EXIT_INSTALLED;
 }
 
 }  // namespace installer

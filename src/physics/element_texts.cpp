@@ -1,5 +1,6 @@
 #include "physics/element_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -36,6 +37,7 @@ std::string_view character_word(uint16_t acid_base, int acid, int base) {
 }  // namespace
 
 std::string number_text(float value, int digits) {
+    if (value == 0) value = 0;  // a zero with its sign bit set is still "0"
     char text[48];
     std::snprintf(text, sizeof text, "%.*g", digits, double(value));
     return text;
@@ -50,6 +52,20 @@ std::pair<std::string, std::string> description_lines(std::string_view descripti
     if (description.size() <= DESCRIPTION_LINE) return {std::string(description), ""};
     return {std::string(description.substr(0, DESCRIPTION_LINE)),
             std::string(description.substr(DESCRIPTION_LINE))};
+}
+
+std::vector<ConfigurationRun> configuration_runs(std::string_view configuration) {
+    std::vector<ConfigurationRun> runs;
+    std::size_t at = 0;
+    while (at < configuration.size()) {
+        const std::size_t mark = std::min(configuration.find('|', at), configuration.size());
+        runs.push_back({configuration.substr(at, mark - at), false});
+        if (mark == configuration.size()) break;
+        const std::size_t close = std::min(configuration.find('|', mark + 1), configuration.size());
+        runs.push_back({configuration.substr(mark + 1, close - mark - 1), true});
+        at = close + 1;
+    }
+    return runs;
 }
 
 std::string acid_base_text(uint16_t acid_base) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace physics {
 
@@ -15,13 +16,24 @@ inline constexpr std::size_t DESCRIPTION_LINE = 70;
 inline constexpr std::string_view UNKNOWN_VALUE = "\xC4\xC4";
 
 // Rounded to digits significant digits, fixed or exponential as %g chooses, with
-// trailing zeros and a trailing point dropped.
+// trailing zeros and a trailing point dropped; any zero is "0".
 std::string number_text(float value, int digits = NUMBER_DIGITS);
 // The number and its unit, or UNKNOWN_VALUE for 0.
 std::string value_text(float value, std::string_view unit);
 
 // One line for up to 70 characters; else the first 70 and the rest.
 std::pair<std::string, std::string> description_lines(std::string_view description);
+
+// A stretch of the electron configuration, raised when it stood between "|" marks.
+struct ConfigurationRun {
+    std::string_view text;
+    bool raised;
+};
+
+// The configuration in runs, in order: plain text, then after each "|" the raised
+// text up to the next mark (an unpaired one raises the rest), then plain again.
+// Plain runs may be empty; the marks belong to no run.
+std::vector<ConfigurationRun> configuration_runs(std::string_view configuration);
 
 std::string acid_base_text(uint16_t acid_base);
 // Codes without a name read "Unknown".

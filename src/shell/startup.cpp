@@ -50,6 +50,10 @@ bool report_adapter(const CommandLine& command_line) {
         if (!adapter_accepted(driver, mode)) {
             pc::con_write("\nSorry, you must have at least a colour VGA display adapter.");
             report_failure();
+            if (!pc::screen_shows_graphics())
+                pc::con_write(
+                    "No graphical display was found; \"quillet /H\" reads the manual "
+                    "in this terminal.\n");
             return false;
         }
         bool colour = (pc::bios_equipment_word() & 0x30) != 0x30;

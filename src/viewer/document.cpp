@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/dos/files.h"
+
 namespace viewer {
 
 Document::~Document() {
@@ -14,7 +16,7 @@ Document::~Document() {
 
 bool Document::open(const std::string& path) {
     close();
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = pc::open_regular_file(path);
     if (fd_ < 0) return false;
     struct stat info {};
     const off_t end = ::lseek(fd_, 0, SEEK_END);

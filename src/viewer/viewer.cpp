@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/console/console.h"
+#include "platform/dos/drives.h"
 #include "platform/machine/bios.h"
 #include "platform/machine/key_words.h"
 #include "platform/machine/machine.h"
@@ -56,6 +57,7 @@ constexpr std::array<ArrowCell, 4> ARROW_CELLS{{
 constexpr int LEFT_BUTTON = 0, RIGHT_BUTTON = 1;
 constexpr int MOUSE_RATIO = 8, MOUSE_DOUBLE_SPEED = 32;
 constexpr int EXIT_NORMAL = 0;
+constexpr int EXIT_SCREEN_TOO_SMALL = 1;
 
 struct Session {
     Document document;
@@ -203,16 +205,30 @@ int fail_for_memory() {
     return start_error_exit_code(StartError::memory);
 }
 
+// A terminal smaller than the text screen would show it cut: the size it needs
+// instead, kept on the terminal.
+bool screen_fits() {
+    if (pc::screen_shows_whole_text()) return true;
+    pc::con_write("Tamo needs a terminal of at least 80 columns and 25 rows.\n");
+    pc::keep_text_on_exit();
+    return false;
+}
+
 }  // namespace
 
 int tamo_main(int argc, char** argv) {
     pc::start_program("Tamo", argc, argv);
+    pc::drive_table();  // a malformed QUILLET_DRIVES stops the program before it shows anything
     Session session;
     const StartError error = parse_options(argc, argv, session.options);
     if (error != StartError::none) {
         print_failure(error);
+        // Started by hand, the viewer says how the manual is read.
+        if (error == StartError::parameters)
+            pc::con_write("Read the manual with \"quillet /H\".\n");
         return start_error_exit_code(error);
     }
+    if (!screen_fits()) return EXIT_SCREEN_TOO_SMALL;
     textscreen::text_video_init();
     session.name = status_name(session.options.document);
     if (!session.document.open(session.options.document)) {

@@ -58,4 +58,22 @@ run_in_terminal refused "'$dist/Tamo' 000000 Manual.Doc"
 wait_for "program ended with 3"
 expect_line 1 "Scrollet For Quillet Ver 1.00."
 expect_line 2 "ERROR  2 :This program can ONLY be run through Quillet v1.00!"
+
+run_in_terminal by-hand "'$dist/Tamo'"
+wait_for "program ended with 2"
+expect_line 2 "ERROR  1 :Invalid Number Of Parameters"
+expect_line 3 "Read the manual with \"quillet /H\"."
+
+# A terminal smaller than the text screen gets the size the viewer needs, not a cut
+# screen.
+session=small
+tmux -L "$socket" -f /dev/null new-session -d -s small -x 70 -y 20 -c "$workdir" \
+    "env -u QUILLET_VIDEO -u QUILLET_SCRIPT -u QUILLET_SCRIPT_FD '$dist/Tamo' $token Manual.Doc; \
+     echo \"program ended with \$?\"; sleep 30"
+wait_for "program ended with 1"
+expect_line 1 "Tamo needs a terminal of at least 80 columns and 25 rows."
+if capture | grep -qF "line 0 of the manual"; then
+    echo "FAILED: the viewer drew its page in a terminal too small for it"
+    exit 1
+fi
 echo "PASSED"

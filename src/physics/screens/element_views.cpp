@@ -106,26 +106,21 @@ void draw_elementary_view(const ElementRecord& r) {
     outtextxy(415, 240, number_text(r.ionization_energy));
 }
 
-// "|" marks enclose superscripts, drawn smaller and raised; an unpaired mark
-// raises the rest of the text.
+// Raised runs are drawn smaller, their baseline on the row's top.
 void draw_configuration(std::string_view text, int y) {
     int x = VALUE_X;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t mark = std::min(text.find('|', at), text.size());
-        const std::string_view plain = text.substr(at, mark - at);
-        outtextxy(x, y - 2, plain);
-        x += gfx::textwidth(plain);
-        if (mark == text.size()) break;
-        const std::size_t close = std::min(text.find('|', mark + 1), text.size());
-        const std::string_view raised = text.substr(mark + 1, close - mark - 1);
+    for (const ConfigurationRun& run : configuration_runs(text)) {
+        if (!run.raised) {
+            outtextxy(x, y - 2, run.text);
+            x += gfx::textwidth(run.text);
+            continue;
+        }
         settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 3);
         settextjustify(gfx::LEFT_TEXT, gfx::BOTTOM_TEXT);
-        outtextxy(x, y, raised);
-        x += gfx::textwidth(raised);
+        outtextxy(x, y, run.text);
+        x += gfx::textwidth(run.text);
         settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 4);
         settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
-        at = close + 1;
     }
 }
 

@@ -19,6 +19,10 @@ class Backend {
     // none, blocks for the next event or at most timeout_ms (no limit when negative,
     // but a frame that is due still ends the wait in time to show it).
     virtual void wait_events(Machine& machine, int timeout_ms) = 0;
+    // Takes the input that is already there without waiting, for long work that polls
+    // between its steps (a copy looking for Ctrl+C). Scripted input comes only when the
+    // program waits, so a headless backend takes none here.
+    virtual void poll_input(Machine& machine) { wait_events(machine, 0); }
     // Waits ms milliseconds while presenting and taking input.
     virtual void sleep(Machine& machine, int ms) = 0;
     // Plays a square wave; returns when it has sounded for ms.
@@ -30,6 +34,8 @@ class Backend {
     virtual void resume(Machine& machine) = 0;
     // Whether graphics modes can be shown at all (a terminal shows only text).
     virtual bool shows_graphics() const { return true; }
+    // Whether the whole 80 x 25 text screen can be seen (a terminal may be smaller).
+    virtual bool shows_whole_text_screen() const { return true; }
     // Desktop clipboard; empty where there is none.
     virtual void set_clipboard(const std::string& text) { (void)text; }
     virtual std::string clipboard() { return {}; }

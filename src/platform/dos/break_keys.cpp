@@ -53,7 +53,10 @@ void set_ctrl_break_vector(BreakVector vector) {
 void dos_check_break() {
     if (!hooks_installed()) return;
     Machine& m = machine();
-    if (m.backend) m.backend->present(m);  // the screen catches up between file calls
+    if (m.backend) {  // the screen catches up and the keys typed meanwhile come in
+        m.backend->present(m);
+        m.backend->poll_input(m);
+    }
     auto& buffer = m.keyboard.buffer;
     for (auto key = buffer.begin(); key != buffer.end(); ++key) {
         if (*key == CTRL_BREAK_WORD) {

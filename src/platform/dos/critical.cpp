@@ -26,7 +26,7 @@ CriticalAnswer raise_critical_error(int drive_index, uint8_t code, bool writing)
     if (!critical_handler) return CriticalAnswer::ignore;
     uint16_t error_word = uint16_t((writing ? 0x0100 : 0) | (drive_index & 0xFF));
     CriticalAnswer answer = critical_handler(error_word, code);
-    if (answer == CriticalAnswer::abort) std::exit(0);
+    if (answer == CriticalAnswer::abort) std::exit(ABORT_EXIT_CODE);
     return answer;
 }
 

@@ -33,8 +33,11 @@ void dos_check_break();
 // key without a character gives 0 and then its scan code.
 int dos_read_char();
 
+// An Abort leaves the program's work undone: the shell sees a failure.
+inline constexpr int ABORT_EXIT_CODE = 1;
+
 // Hands a disk error to the handler and returns its answer. Abort ends the program
-// there and then (exit code 0, through the exit routines). No handler: ignore.
+// there and then (ABORT_EXIT_CODE, through the exit routines). No handler: ignore.
 CriticalAnswer raise_critical_error(int drive_index, uint8_t code, bool writing);
 
 }  // namespace pc

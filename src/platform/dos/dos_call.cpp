@@ -29,7 +29,7 @@ bool wait_for_disk(const Drive& drive, Access access) {
 }
 
 bool retry_after(const Drive* drive, int host_error, Access access) {
-    set_extended_error(extended_error_for_errno(host_error));
+    set_host_error(host_error);
     std::optional<uint8_t> code = critical_code_for_errno(host_error);
     if (!code) return false;
     return ask(drive, *code, access);

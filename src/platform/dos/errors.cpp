@@ -79,6 +79,7 @@ const CriticalRow CRITICAL_TABLE[] = {
 };
 
 ExtendedError last_error;
+int last_host_error = 0;
 
 }  // namespace
 
@@ -88,9 +89,20 @@ ExtendedError dos_extended_error() {
 
 void set_extended_error(const ExtendedError& error) {
     last_error = error;
+    last_host_error = 0;
+}
+
+int dos_host_error() {
+    return last_host_error;
+}
+
+void set_host_error(int host_error) {
+    last_error = extended_error_for_errno(host_error);
+    last_host_error = host_error;
 }
 
 void set_extended_error(uint16_t code) {
+    last_host_error = 0;
     for (const ErrnoRow& row : ERRNO_TABLE) {
         if (row.dos.code == code) {
             last_error = row.dos;

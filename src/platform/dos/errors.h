@@ -49,6 +49,10 @@ struct ExtendedError {
 ExtendedError dos_extended_error();
 void set_extended_error(const ExtendedError& error);
 void set_extended_error(uint16_t code);
+// The host error (errno) behind the last failed call; 0 when DOS itself refused it
+// (every set_extended_error clears it).
+int dos_host_error();
+void set_host_error(int host_error);
 
 // What DOS reports for a host error (errno value).
 ExtendedError extended_error_for_errno(int host_error);

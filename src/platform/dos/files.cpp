@@ -1,10 +1,13 @@
 #include "platform/dos/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <map>
 
 #include "platform/dos/disk.h"
@@ -46,6 +49,26 @@ std::string name_of(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
+// Only what lies inside the folder of a mapped drive may be made, replaced or
+// removed; the folder itself is the drive and stays.
+bool inside_a_drive(const std::string& path) {
+    const Drive* drive = drive_of_host_path(path);
+    if (drive && path != drive->folder) return true;
+    set_extended_error(DOS_ACCESS_DENIED);
+    return false;
+}
+
+std::string temporary_stem(const std::string& target_path) {
+    return "." + name_of(target_path) + ".part-";
+}
+
+// A temporary file of a process that is gone.
+bool stale_temporary(const std::string& name, const std::string& stem) {
+    if (name.compare(0, stem.size(), stem) != 0) return false;
+    long pid = std::strtol(name.c_str() + stem.size(), nullptr, 10);
+    return pid > 0 && pid != getpid() && kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
 // write(2) from done until all is written; done keeps what a retry need not repeat.
 // A capacity's end is a full disk.
 bool write_fully(int fd, OpenFile& file, const char* data, std::size_t count, std::size_t& done) {
@@ -84,10 +107,32 @@ std::optional<DosFileInfo> dos_file_info(const HostPath& path) {
     return found;
 }
 
+int open_regular_file(const std::string& host_path) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    int fd = open(host_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        errno = S_ISDIR(info.st_mode) ? EISDIR : ENOENT;  // DOS denies a folder
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+FILE* fopen_regular_file(const std::string& host_path) {
+    int fd = open_regular_file(host_path);
+    if (fd < 0) return nullptr;
+    FILE* file = fdopen(fd, "rb");
+    if (!file) close(fd);
+    return file;
+}
+
 int dos_open_read(const HostPath& path) {
     int fd = -1;
     if (!dos_call(path.drive, Access::read, [&] {
-            fd = open(path.path.c_str(), O_RDONLY | O_CLOEXEC);
+            fd = open_regular_file(path.path);
             return fd >= 0;
         }))
         return -1;
@@ -96,8 +141,9 @@ int dos_open_read(const HostPath& path) {
 
 int dos_create_beside(const HostPath& target, HostPath& temporary) {
     static unsigned counter = 0;
-    std::string stem = folder_of(target.path) + "/." + name_of(target.path) + ".part-" +
-                       std::to_string(getpid()) + "-";
+    if (!inside_a_drive(target.path)) return -1;
+    std::string stem =
+        folder_of(target.path) + "/" + temporary_stem(target.path) + std::to_string(getpid()) + "-";
     int fd = -1;
     bool created = dos_call(target.drive, Access::write, [&] {
         do {
@@ -163,7 +209,7 @@ bool dos_commit(int handle) {
 bool dos_close(int handle) {
     open_files().erase(handle);
     if (close(handle) == 0) return true;
-    set_extended_error(extended_error_for_errno(errno));
+    set_host_error(errno);
     return false;
 }
 
@@ -172,16 +218,31 @@ char dos_handle_drive(int handle) {
     return file ? file->drive : char(0);
 }
 
+void dos_discard_stale_beside(const HostPath& target) {
+    std::string folder = folder_of(target.path);
+    std::string stem = temporary_stem(target.path);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_type == DT_REG && stale_temporary(entry->d_name, stem))
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
 bool dos_rename(const HostPath& from, const HostPath& to) {
+    if (!inside_a_drive(to.path)) return false;
     return dos_call(to.drive, Access::write,
                     [&] { return rename(from.path.c_str(), to.path.c_str()) == 0; });
 }
 
 bool dos_remove(const HostPath& path) {
+    if (!inside_a_drive(path.path)) return false;
     return dos_call(path.drive, Access::write, [&] { return unlink(path.path.c_str()) == 0; });
 }
 
 bool dos_mkdir(const HostPath& path) {
+    if (!inside_a_drive(path.path)) return false;
     return dos_call(path.drive, Access::write, [&] { return mkdir(path.path.c_str(), 0777) == 0; });
 }
 

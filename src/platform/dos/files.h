@@ -1,6 +1,7 @@
 // DOS file calls over host files: directory lookup, handles, reading and writing,
 // commit, rename, delete, make directory. Every call runs through the critical-error
-// hook and leaves the extended error set when it fails.
+// hook and leaves the extended error set when it fails. Nothing is made, replaced or
+// removed outside the folders of the mapped drives ("Access Denied").
 #pragma once
 
 #include <sys/types.h>
@@ -37,6 +38,12 @@ std::optional<DosFileInfo> dos_file_info(const HostPath& path);
 
 // Opens an existing file for reading: a handle, or -1.
 int dos_open_read(const HostPath& path);
+// Opens a host file for reading without ever blocking: a descriptor, or -1 for
+// anything that is not a regular file (errno EISDIR for a folder, ENOENT for a pipe,
+// a device or a socket).
+int open_regular_file(const std::string& host_path);
+// The same as a stream ("rb"); null when it is not a regular file.
+FILE* fopen_regular_file(const std::string& host_path);
 // Creates a new file beside target, exclusively and readable only by us, for
 // writing: a handle, or -1. Its host path goes into temporary.
 int dos_create_beside(const HostPath& target, HostPath& temporary);
@@ -59,6 +66,8 @@ bool dos_remove(const HostPath& path);
 bool dos_mkdir(const HostPath& path);
 // Removes a file without asking anyone: clean-up on the way out of a program.
 void dos_discard(const HostPath& path);
+// Removes what dos_create_beside left beside target in runs that have ended.
+void dos_discard_stale_beside(const HostPath& target);
 
 // fopen of a DOS path, for the programs that only read and write whole files.
 FILE* dos_fopen(std::string_view dos_path, const char* mode);

@@ -12,6 +12,7 @@
 #include "platform/dos/dos_call.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/errors.h"
+#include "platform/machine/cp437.h"
 
 namespace pc {
 
@@ -95,10 +96,32 @@ std::optional<std::string> match_entry(const std::string& folder, std::string_vi
     return std::nullopt;
 }
 
-// The name a new entry of folder gets: lower case, and NAME.EXE as name unless a
-// file of that name is there already.
+// DOS refuses these in a name, and a name that ends in a blank.
+bool dos_accepts_name(std::string_view name) {
+    constexpr std::string_view REFUSED = "\"*+,:;<=>?[]|";
+    for (char c : name)
+        if (uint8_t(c) < 0x20 || REFUSED.find(c) != std::string_view::npos) return false;
+    return !name.empty() && name.back() != ' ';
+}
+
+bool is_ascii(std::string_view name) {
+    for (char c : name)
+        if (uint8_t(c) >= 0x80) return false;
+    return true;
+}
+
+// The entry a DOS name (code page 437) means: the name's own bytes first, then its
+// characters as the file system spells them (UTF-8).
+std::optional<std::string> match_dos_name(const std::string& folder, std::string_view name) {
+    std::optional<std::string> found = match_entry(folder, name);
+    if (found || is_ascii(name)) return found;
+    return match_entry(folder, cp437_to_utf8(name));
+}
+
+// The name a new entry of folder gets: in UTF-8, lower case, and NAME.EXE as name
+// unless a file of that name is there already.
 std::string new_name(const std::string& folder, std::string_view name, bool last) {
-    std::string lower = dos_lower(name);
+    std::string lower = cp437_to_utf8(dos_lower(name));
     if (!last || !ends_with_exe(name)) return lower;
     std::string bare = lower.substr(0, lower.size() - EXE_SUFFIX.size());
     return entry_exists(join(folder, bare)) ? lower : bare;
@@ -176,7 +199,8 @@ struct Walk {
     std::string host() const { return host_of(root, below); }
 
     // False when the component cannot be there: ".." above the root or out of a
-    // missing folder, a name under something that is not a folder.
+    // missing folder, a name under something that is not a folder, a new name that
+    // DOS refuses.
     bool step(const std::string& name, bool last) {
         if (name == ".") return true;
         if (name == "..") {
@@ -187,9 +211,10 @@ struct Walk {
         std::string folder = host();
         std::optional<std::string> found;
         if (exists) {
-            found = match_entry(folder, name);
+            found = match_dos_name(folder, name);
             if (!found && !is_directory(folder)) return false;
         }
+        if (!found && !dos_accepts_name(name)) return false;
         exists = found.has_value();
         below.push_back(found ? *found : new_name(folder, name, last));
         return true;
@@ -236,7 +261,7 @@ bool dos_set_current_drive(char letter) {
     std::string target = current_host_directory(*drive);
     std::string here = host_cwd();
     if (chdir(target.c_str()) != 0) {
-        set_extended_error(extended_error_for_errno(errno));
+        set_host_error(errno);
         return false;
     }
     if (const Drive* left = drive_of_host_path(here)) remember_folder(left->letter, here);
@@ -264,7 +289,7 @@ bool dos_chdir(std::string_view dos_path) {
         return true;
     }
     if (chdir(target->path.c_str()) != 0) {
-        set_extended_error(extended_error_for_errno(errno));
+        set_host_error(errno);
         return false;
     }
     return true;

@@ -14,6 +14,9 @@ char32_t cp437_to_unicode(uint8_t code);
 std::optional<uint8_t> unicode_to_cp437(char32_t character);
 // Each byte as its glyph in UTF-8 (code 0 as a blank).
 std::string cp437_to_utf8(std::string_view cp437);
+// UTF-8 text (a host file name) as the text screen shows it: a character that code
+// page 437 lacks, and a broken sequence, is shown as "?".
+std::string utf8_to_cp437(std::string_view utf8);
 // Appends one character as UTF-8.
 void append_utf8(std::string& out, char32_t character);
 

@@ -52,6 +52,7 @@ Machine* build_machine() {
     instance = m;
     apply_overrides(*m);
     check_scale();
+    open_trace();
     // Objects built before the entry (the mouse) reach the machine before the program
     // has named itself; its backend then waits for start_program.
     if (!m->program_name.empty()) m->backend = make_backend(m->program_name);
@@ -146,6 +147,14 @@ void set_clipboard(const std::string& text) {
 std::string clipboard() {
     Machine& m = machine();
     return m.backend ? m.backend->clipboard() : std::string();
+}
+
+bool screen_shows_graphics() {
+    return backend().shows_graphics();
+}
+
+bool screen_shows_whole_text() {
+    return backend().shows_whole_text_screen();
 }
 
 void keep_text_on_exit() {

@@ -221,6 +221,10 @@ std::string clipboard();
 // The program leaves its text on the screen on purpose (usage text, a failed check):
 // a terminal keeps the text screen's rows visible after the program ends.
 void keep_text_on_exit();
+// Whether the screen shows graphics modes at all (a terminal shows only text).
+bool screen_shows_graphics();
+// Whether the whole 80 x 25 text screen can be seen (a terminal may be smaller).
+bool screen_shows_whole_text();
 
 // Ends the process cleanly: exit snapshot in headless runs, "exit CODE" trace line,
 // backend shut down (terminal restored, window closed).

@@ -19,16 +19,18 @@ const char* trace_path() {
     return path && *path ? path : nullptr;
 }
 
-// Opened once per process; children open their own, so every process appends.
+constexpr int NOT_OPENED = -2;
+
+// Opened once per process; children open their own, so every process appends. A trace
+// that cannot be opened stops the program; its own "exit" line then goes nowhere.
 int trace_fd() {
-    static int fd = [] {
-        int opened = ::open(trace_path(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (opened < 0) {
-            fail_configuration(std::string("QUILLET_TRACE: cannot open ") + trace_path() + ": " +
-                               std::strerror(errno));
-        }
-        return opened;
-    }();
+    static int fd = NOT_OPENED;
+    if (fd != NOT_OPENED) return fd;
+    fd = ::open(trace_path(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        fail_configuration(std::string("QUILLET_TRACE: cannot open ") + trace_path() + ": " +
+                           std::strerror(errno));
+    }
     return fd;
 }
 
@@ -38,14 +40,20 @@ bool tracing() {
     return trace_path() != nullptr;
 }
 
+void open_trace() {
+    if (tracing()) trace_fd();
+}
+
 void trace(std::string_view line) {
     if (!tracing()) return;
     // One write per line: O_APPEND keeps lines of several processes whole.
     std::string text(line);
     text += '\n';
+    int fd = trace_fd();
+    if (fd < 0) return;
     ssize_t written;
     do {
-        written = ::write(trace_fd(), text.data(), text.size());
+        written = ::write(fd, text.data(), text.size());
     } while (written < 0 && errno == EINTR);
 }
 

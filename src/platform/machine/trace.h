@@ -8,6 +8,8 @@ namespace pc {
 
 // True when QUILLET_TRACE names a file.
 bool tracing();
+// Opens the trace file now: one that cannot be opened stops the program at its start.
+void open_trace();
 // Appends one line (without its newline) to the trace file, if there is one.
 void trace(std::string_view line);
 // A CP437 string as the trace shows it: UTF-8 in quotes, with \" and \\ escaped.

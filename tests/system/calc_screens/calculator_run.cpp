@@ -43,6 +43,7 @@ class ProgramFolder {
     }
     ~ProgramFolder() { fs::remove_all(dir_); }
     std::string program() const { return (dir_ / "quillet").string(); }
+    const fs::path& dir() const { return dir_; }
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
     }
@@ -79,9 +80,11 @@ harness::RunResult run_calculator_copy(const std::string& script,
 }
 
 harness::RunResult run_calculator_with_files(
-    const std::string& script, const std::vector<std::pair<std::string, std::string>>& files) {
+    const std::string& script, const std::vector<std::pair<std::string, std::string>>& files,
+    const std::function<void(const std::filesystem::path&)>& prepare) {
     const ProgramFolder folder;
     for (const auto& [name, bytes] : files) folder.write(name, bytes);
+    if (prepare) prepare(folder.dir());
     harness::RunResult run =
         harness::run_program(folder.program(), script + "key Alt+X\n", calculator_options({}));
     EXPECT_EQ(run.exit_code, 0) << run.err;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,9 +28,10 @@ harness::RunResult run_calculator_without_mouse(const std::string& script);
 harness::RunResult run_calculator_copy(const std::string& script,
                                        const std::string& constants_file);
 // The same from a copy of the program in a folder that holds these files (name and
-// bytes) and no others.
+// bytes) and no others; prepare may put more there.
 harness::RunResult run_calculator_with_files(
-    const std::string& script, const std::vector<std::pair<std::string, std::string>>& files);
+    const std::string& script, const std::vector<std::pair<std::string, std::string>>& files,
+    const std::function<void(const std::filesystem::path&)>& prepare = {});
 
 std::vector<DrawnText> drawn_texts(const harness::RunResult& run);
 // The texts drawn at (x, y), in order.

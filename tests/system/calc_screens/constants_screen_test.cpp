@@ -1,5 +1,6 @@
 // The CNST key: recall by number, the two reference pages, the listing file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -99,6 +100,15 @@ TEST(ConstantsScreenTest, MissingFileIsReportedAndConstantsStillRecall) {
     EXPECT_EQ(texts_at(run, 30, 230), std::vector<std::string>{MISSING});
     EXPECT_FALSE(drew(run, PAGE1_TITLE));
     EXPECT_EQ(display_texts(run).back(), "9.8066499999999994");
+}
+
+// A pipe in place of the listing is not waited on: it is a missing file.
+TEST(ConstantsScreenTest, APipeInPlaceOfTheFileIsMissing) {
+    const auto run = run_calculator_with_files(
+        "key k\nsnap message\nkey space\n", {}, [](const std::filesystem::path& dir) {
+            ASSERT_EQ(mkfifo((dir / "Constant.Dbs").c_str(), 0644), 0);
+        });
+    EXPECT_EQ(texts_at(run, 30, 230), std::vector<std::string>{MISSING});
 }
 
 TEST(ConstantsScreenTest, LongLinePushesTheRestOfItsColumnDown) {

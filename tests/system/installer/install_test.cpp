@@ -46,6 +46,7 @@ class Install : public testing::Test {
                         "C=/,A=" + drive("floppy").string() + ":" + std::to_string(floppy_bytes) +
                             ",B=" + drive("nodisk").string() + ",W=" + drive("locked").string()}};
         if (!machine.empty()) options.env.push_back({"QUILLET_MACHINE", machine});
+        options.env.insert(options.env.end(), env.begin(), env.end());
         options.prepare = [this](const fs::path& dir) {
             for (const char* name : PRODUCT) {
                 if (name == missing_product_file) continue;
@@ -84,6 +85,7 @@ class Install : public testing::Test {
     // Room for two copies of the product however large the sanitized programs grow.
     uint64_t floppy_bytes = uint64_t(1) << 30;
     std::string missing_product_file;
+    std::vector<std::pair<std::string, std::string>> env;
     std::string extra_file;
 };
 
@@ -137,14 +139,59 @@ TEST_F(Install, CtrlBreakDoesNothingAtAll) {
 }
 
 TEST_F(Install, TheDestinationIsOnlyAPath) {
-    harness::RunResult run = install("text A:\\$HOME `id` ~;*\nkey Enter\n");
+    harness::RunResult run = install("text A:\\$HOME `id` ~ $(id)\nkey Enter\n");
     EXPECT_TRUE(shows(run, "install-exit", "Successfully installed Quillet Ver 1.00."));
-    EXPECT_EQ(names_in(drive("floppy")), std::vector<std::string>{"$home `id` ~;*"});
+    EXPECT_EQ(names_in(drive("floppy")), std::vector<std::string>{"$home `id` ~ $(id)"});
+}
+
+TEST_F(Install, NamesThatDosRefusesAreRefused) {
+    for (const char* name : {"A:\\Q*", "A:\\Q?", "A:\\Q:R", "A:\\Q ", "A:\\Q|R"}) {
+        SCOPED_TRACE(name);
+        harness::RunResult run = install("text " + std::string(name) + "\nkey Enter\n");
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_TRUE(shows(run, "install-exit", "Error :Unable To Create Destination File"));
+        EXPECT_TRUE(names_in(drive("floppy")).empty());
+    }
+}
+
+// Typed in a terminal, "É" arrives as its code page 437 byte; the folder is named in
+// UTF-8 and the next install finds it again.
+TEST_F(Install, ANonAsciiFolderIsNamedInUtf8) {
+    harness::RunResult run = install("text A:\\CAF\u00c9\nkey Enter\n");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(names_in(drive("floppy/caf\u00c9")), INSTALLED);
+    EXPECT_EQ(row(run, "install-exit", LAST_ROW)
+                  .rfind("Change to the folder " + drive("floppy/caf\u00c9").string(), 0),
+              0u);
+    harness::RunResult again = install("text A:\\caf\u00c9\nkey Enter\nkey A\n");
+    EXPECT_EQ(again.exit_code, 0);
+    EXPECT_EQ(names_in(drive("floppy")), std::vector<std::string>{"caf\u00c9"});
+}
+
+// The closing line names the folder the files went to, however the destination was
+// written; "~" at its start is the home folder.
+TEST_F(Install, TheClosingLineNamesTheFolderOfTheFiles) {
+    env = {{"HOME", drive("apps").string()}};
+    struct Case {
+        const char* typed;
+        std::string folder;  // empty: below the run's own folder
+    };
+    const Case cases[] = {{"NEWDIR", "newdir"}, {"C:QREL", "qrel"}, {"~/Home", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        harness::RunResult run = install("text " + std::string(c.typed) + "\nkey Enter\n");
+        fs::path folder = c.folder.empty() ? drive("apps/home") : run.dir() / c.folder;
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(names_in(folder), INSTALLED);
+        EXPECT_EQ(
+            row(run, "install-exit", LAST_ROW).rfind("Change to the folder " + folder.string(), 0),
+            0u);
+    }
 }
 
 TEST_F(Install, EscAtThePromptInstallsNothing) {
     harness::RunResult run = install("text A:\\QUILLET\nkey Esc\n");
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(row(run, "install-exit", LAST_ROW - 1).rfind("Quillet v1.00 was NOT installed.", 0),
               0u);
     EXPECT_TRUE(names_in(drive("floppy")).empty());
@@ -177,7 +224,7 @@ TEST_F(Install, TheInputTakesFortyFiveCharacters) {
 
 TEST_F(Install, AnOldProcessorIsNamedAndMayGoOn) {
     harness::RunResult declined = install("snap warning\nkey N\n", "cpu=88");
-    EXPECT_EQ(declined.exit_code, 0);
+    EXPECT_EQ(declined.exit_code, 1);
     EXPECT_TRUE(
         shows(declined, "warning", "Warning !! This computer is equipped with an 8088 processor."));
     EXPECT_TRUE(
@@ -192,10 +239,13 @@ TEST_F(Install, AnOldProcessorIsNamedAndMayGoOn) {
 TEST_F(Install, AMissingProductFileStopsWithTheReport) {
     missing_product_file = "Periodic.Dbs";
     harness::RunResult run = install("text A:\\Q\nkey Enter\n");
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(names_in(drive("floppy/q")), (std::vector<std::string>{"manual.doc", "tamo"}));
     EXPECT_TRUE(shows(run, "install-exit", "Installation Of Quillet Ver 1.00."));
     EXPECT_TRUE(shows(run, "install-exit", "Error :Program File Not Found. Get Original Copy"));
+    EXPECT_EQ(row(run, "install-exit", LAST_ROW - 2)
+                  .rfind((run.dir() / "periodic.dbs").string() + ": No such file or directory", 0),
+              0u);
     EXPECT_EQ(row(run, "install-exit", LAST_ROW - 1),
               "Quillet v1.00 was NOT COMPLETELY installed." + std::string(37, ' '));
 }
@@ -203,7 +253,7 @@ TEST_F(Install, AMissingProductFileStopsWithTheReport) {
 TEST_F(Install, ASmallDiskAsksForTheNextOne) {
     floppy_bytes = 1000;
     harness::RunResult run = install("text A:\\\nkey Enter\nsnap disk\nkey Esc\n");
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 1);
     EXPECT_TRUE(shows(run, "disk", "Please insert next disk and press any key to continue. . ."));
     EXPECT_TRUE(shows(run, "disk", "Waiting"));
     EXPECT_TRUE(shows(run, "install-exit", "Error :Not Enough Free Space On Destination Drive"));
@@ -214,7 +264,7 @@ TEST_F(Install, NoDiskInTheDriveOffersHelpAndAbort) {
     harness::RunResult run = install(
         "text B:\\QUILLET\nkey Enter\nsnap prompt\nkey h\nsnap help\nkey Left\nsnap ignore\n"
         "key Esc\nsnap back\nkey x\nkey r\nsnap retried\nkey a\n");
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 1);
     EXPECT_TRUE(shows(run, "retried", "Disk not in drive on drive B:"));  // asked again
     EXPECT_TRUE(shows(run, "prompt",
                       "Error: Disk not in drive on drive B: (A)bort (R)etry (I)gnore (H)elp:"));
@@ -226,7 +276,7 @@ TEST_F(Install, NoDiskInTheDriveOffersHelpAndAbort) {
     EXPECT_FALSE(shows(run, "back", "System Message Help"));
     EXPECT_TRUE(shows(run, "back", "Disk not in drive on drive B:"));
     EXPECT_FALSE(shows(run, "install-exit", "NOT COMPLETELY"));  // Abort prints no report
-    EXPECT_EQ(run.trace_starting("exit "), std::vector<std::string>{"exit 0"});
+    EXPECT_EQ(run.trace_starting("exit "), std::vector<std::string>{"exit 1"});
 }
 
 TEST_F(Install, IgnoringAWriteProtectedDiskFailsTheCopy) {
@@ -305,7 +355,7 @@ TEST_F(Install, TheHelpBoxLayout) {
 TEST_F(Install, CtrlCAtAQuestionEndsCleanly) {
     ASSERT_EQ(install("text A:\\Q\nkey Enter\n").exit_code, 0);
     harness::RunResult run = install("text A:\\Q\nkey Enter\nkey Ctrl+C\n");
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 1);
     EXPECT_FALSE(shows(run, "install-exit", "NOT COMPLETELY"));
     EXPECT_EQ(names_in(drive("floppy/q")), INSTALLED);
 }

@@ -1,6 +1,11 @@
 // The headless backend end to end, through the test-only probe program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "harness.h"
 
 namespace {
@@ -146,6 +151,39 @@ TEST(HeadlessTest, ScriptAloneChoosesTheHeadlessBackend) {
     EXPECT_TRUE(run.has_file("probe-exit.png"));
 }
 
+TEST(HeadlessTest, AScriptThatIsAFolderIsNamedSo) {
+    RunResult run = probe("", {"print:never"}, {{"QUILLET_SCRIPT", "/"}});
+    EXPECT_EQ(run.err, "QUILLET_SCRIPT: / is a folder, not a script\n");
+}
+
+// Without QUILLET_SNAPSHOTS neither "snap" nor the program's end writes a file.
+TEST(HeadlessTest, WithoutASnapshotFolderNoFilesAreWritten) {
+    RunResult run = probe("snap here\nkey a\n", {"keys:1"}, {{"QUILLET_SNAPSHOTS", ""}});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(run.dir()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"script.txt", "trace.txt"}));
+}
+
+// A program with neither a display nor a terminal, and no script, has nothing to run
+// on: one line, exit status 1 (never the scripted backend's "script ended").
+TEST(HeadlessTest, WithoutDisplayTerminalOrScriptAProgramStops) {
+    for (const char* program : {"quillet", "Tamo", "install"}) {
+        Options options;
+        options.env = {{"QUILLET_VIDEO", ""},
+                       {"QUILLET_SCRIPT", ""},
+                       {"DISPLAY", ""},
+                       {"WAYLAND_DISPLAY", ""}};
+        RunResult run = harness::run_program(program, "", options);
+        EXPECT_EQ(run.exit_code, 1) << program;
+        EXPECT_EQ(run.err,
+                  std::string(program) + ": no graphical display and no terminal to run in\n");
+        EXPECT_EQ(run.out, "") << program;
+    }
+}
+
 TEST(HeadlessTest, WithoutAMouseDriverClicksGoNowhere) {
     RunResult run = probe("click 10 10\n", {"presses:1"}, {{"QUILLET_MACHINE", "mouse=none"}});
     EXPECT_EQ(run.exit_code, 125);
@@ -159,7 +197,9 @@ TEST(HeadlessTest, MalformedEnvironmentStopsWith125) {
         {"QUILLET_VIDEO", "vga"},
         {"QUILLET_SCALE", "5"},
         {"QUILLET_SCRIPT", "/nonexistent/script"},
+        {"QUILLET_SCRIPT", "/"},
         {"QUILLET_SNAPSHOTS", "/nonexistent/folder"},
+        {"QUILLET_TRACE", "/nonexistent/trace"},
     };
     for (const auto& setting : cases) {
         RunResult run = probe("", {"print:never"}, {setting});

@@ -1,5 +1,6 @@
 // The manual viewer run headless: start-up checks, commands, boxes and the mouse.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -83,9 +84,11 @@ TEST(ViewerStartTest, FailedChecksPrintBannerAndMessageWithTheirExitCodes) {
         std::string message;
         int exit_code;
     };
+    // Started by hand, the viewer also says how the manual is read.
+    const std::string hint = "\nRead the manual with \"quillet /H\".";
     const std::vector<Case> cases = {
-        {{}, "ERROR  1 :Invalid Number Of Parameters", 2},
-        {{TOKEN}, "ERROR  1 :Invalid Number Of Parameters", 2},
+        {{}, "ERROR  1 :Invalid Number Of Parameters" + hint, 2},
+        {{TOKEN}, "ERROR  1 :Invalid Number Of Parameters" + hint, 2},
         {{"000000", "doc.txt"}, "ERROR  2 :This program can ONLY be run through Quillet v1.00!", 3},
         {{TOKEN + "0", "doc.txt"},
          "ERROR  2 :This program can ONLY be run through Quillet v1.00!",
@@ -101,6 +104,29 @@ TEST(ViewerStartTest, FailedChecksPrintBannerAndMessageWithTheirExitCodes) {
         EXPECT_EQ(run.exit_code, c.exit_code) << c.message;
         EXPECT_EQ(run.out, BANNER + "\n" + c.message + "\n");
     }
+}
+
+// Opening a pipe must not wait for a writer: anything but a regular file is missing.
+TEST(ViewerStartTest, APipeAsTheDocumentIsNotFound) {
+    Options o;
+    o.args = {TOKEN, "pipe.doc"};
+    o.timeout_seconds = 10;
+    o.prepare = [](const std::filesystem::path& dir) {
+        ASSERT_EQ(mkfifo((dir / "pipe.doc").c_str(), 0644), 0);
+    };
+    const RunResult run = harness::run_program("Tamo", "", o);
+    EXPECT_EQ(run.exit_code, 4) << run.err;
+    EXPECT_EQ(run.out, BANNER + "\nERROR  3 :Can't Find Document (Manual.Doc)\n");
+}
+
+TEST(ViewerStartTest, AMalformedDriveTableStopsTheViewerAtOnce) {
+    Options o;
+    o.args = {TOKEN, "Manual.Doc"};
+    o.env = {{"QUILLET_DRIVES", "C=relative"}};
+    const RunResult run = harness::run_program("Tamo", "", o);
+    EXPECT_EQ(run.exit_code, 125);
+    EXPECT_EQ(run.err, "QUILLET_DRIVES: the folder of drive C must be an absolute path\n");
+    EXPECT_EQ(run.out, "");
 }
 
 TEST(ViewerStartTest, UnreadableDocumentIsNotFound) {

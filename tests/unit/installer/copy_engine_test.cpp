@@ -231,14 +231,91 @@ TEST_F(CopyEngine, ANewDiskIsMeasuredAgain) {
     EXPECT_EQ(fs::file_size(box.path("a/quillet")), 3 * installer::COPY_BLOCK + 7);
 }
 
-TEST_F(CopyEngine, AFullDiskDuringTheCopyKeepsTheOldFile) {
+// 500 bytes free: the new file fits once the old one's 1,500 are given back, so the
+// old one goes first, as DOS did it.
+TEST_F(CopyEngine, AReplaceThatFitsOnlyWithoutTheOldFileDeletesItFirst) {
     box.file("a/manual.doc", std::string(1500, 'o'));
     box.file("c/dist/Manual.Doc", std::string(1500, 'n'));
-    // 500 bytes free, and the old file's 1,500 count as free: the check passes, the
-    // writing runs out of room.
+    EXPECT_EQ(copy_one("MANUAL.DOC", "A:\\", true), installer::COPY_DONE);
+    EXPECT_EQ(box.read("a/manual.doc"), std::string(1500, 'n'));
+    EXPECT_EQ(files_in("a"), std::vector<std::string>{"manual.doc"});
+    EXPECT_EQ(screen.disk_prompts, 0);
+}
+
+TEST_F(CopyEngine, AReplaceThatDoesNotFitKeepsTheOldFile) {
+    box.file("a/manual.doc", std::string(1500, 'o'));
+    box.file("c/dist/Manual.Doc", std::string(2001, 'n'));
+    screen.disk_answers = {false};
     EXPECT_EQ(copy_one("MANUAL.DOC", "A:\\", true), installer::COPY_NO_SPACE);
     EXPECT_EQ(box.read("a/manual.doc"), std::string(1500, 'o'));
     EXPECT_EQ(files_in("a"), std::vector<std::string>{"manual.doc"});
+}
+
+// A replace with room to spare goes through a new file, so the old one survives a
+// failure.
+TEST_F(CopyEngine, AReplaceWithRoomWritesBesideTheOldFile) {
+    box.map({{'A', "a", 1u << 20}, {'C', "c", std::nullopt}});
+    box.file("a/manual.doc", "old");
+    struct stat before {};
+    stat(box.path("a/manual.doc").c_str(), &before);
+    EXPECT_EQ(copy_one("MANUAL.DOC", "A:\\", true), installer::COPY_DONE);
+    struct stat after {};
+    stat(box.path("a/manual.doc").c_str(), &after);
+    EXPECT_NE(before.st_ino, after.st_ino);  // renamed into place, not rewritten
+    EXPECT_EQ(box.read("a/manual.doc"), "manual text");
+}
+
+// ".." is a folder; nothing lands outside the folder a drive maps, whatever the path.
+TEST_F(CopyEngine, DotDotIsAFolderAndNothingGoesAboveTheDrive) {
+    EXPECT_EQ(copy_one("MANUAL.DOC", ".."), installer::COPY_DONE);
+    EXPECT_EQ(box.read("c/manual.doc"), "manual text");
+    EXPECT_NE(copy_one("MANUAL.DOC", "..\\.."), installer::COPY_DONE);
+    EXPECT_NE(copy_one("MANUAL.DOC", "C:\\..\\X.DOC"), installer::COPY_DONE);
+    EXPECT_EQ(files_in(""), (std::vector<std::string>{"a", "c"}));
+    box.map({{'A', "a", 2000}});  // the current folder lies on no drive
+    EXPECT_EQ(copy_list("NEW"), installer::COPY_CANNOT_CREATE);
+    EXPECT_FALSE(fs::exists(box.path("c/dist/new")));
+    EXPECT_EQ(files_in("c"), (std::vector<std::string>{"dist", "manual.doc"}));
+}
+
+TEST_F(CopyEngine, TemporaryFilesOfEndedRunsAreRemoved) {
+    box.folder("c/out");
+    // Process 1 is init: alive, not ours. A number far above pid_max is no process.
+    box.file("c/out/.manual.doc.part-999999999-1", "stale");
+    box.file("c/out/.manual.doc.part-1-1", "init's");
+    box.file("c/out/.tamo.part-999999999-1", "another file's");
+    EXPECT_EQ(copy_one("MANUAL.DOC", "C:\\OUT"), installer::COPY_DONE);
+    EXPECT_EQ(
+        files_in("c/out"),
+        (std::vector<std::string>{".manual.doc.part-1-1", ".tamo.part-999999999-1", "manual.doc"}));
+}
+
+TEST_F(CopyEngine, AFailureNamesTheHostPathAndTheReason) {
+    box.file("c/plain.txt");
+    EXPECT_EQ(copy_one("MANUAL.DOC", "C:\\PLAIN.TXT\\SUB", false, true),
+              installer::COPY_CANNOT_CREATE);
+    ASSERT_TRUE(installer::last_copy_failure());
+    EXPECT_EQ(installer::last_copy_failure()->path, "C:\\PLAIN.TXT\\SUB");  // no host path
+    EXPECT_EQ(installer::last_copy_failure()->reason, "Path Not Found");
+    chmod(box.path("c").c_str(), 0555);
+    bool root = geteuid() == 0;  // root writes anyway
+    int result = copy_one("MANUAL.DOC", "C:\\COPY.DOC", false, true);
+    chmod(box.path("c").c_str(), 0755);
+    if (!root) {
+        EXPECT_EQ(result, installer::COPY_CANNOT_CREATE);
+        EXPECT_EQ(installer::last_copy_failure()->path, box.path("c/copy.doc").string());
+        EXPECT_EQ(installer::last_copy_failure()->reason, "Permission denied");
+    }
+}
+
+// A pipe, a device or a folder in place of a listed file is not the file: nothing
+// waits for a writer that never comes.
+TEST_F(CopyEngine, APipeInPlaceOfAListedFileIsNotFound) {
+    fs::remove(box.path("c/dist/Periodic.Dbs"));
+    ASSERT_EQ(mkfifo(box.path("c/dist/Periodic.Dbs").c_str(), 0644), 0);
+    EXPECT_EQ(copy_list("C:\\QUILLET"), installer::COPY_SOURCE_MISSING);
+    EXPECT_EQ(copy_one("PERIODIC.DBS", "C:\\OUT", false, true), installer::COPY_SOURCE_MISSING);
+    EXPECT_EQ(files_in("c/quillet"), (std::vector<std::string>{"manual.doc", "tamo"}));
 }
 
 TEST_F(CopyEngine, MissingDiskGoesToTheHandler) {

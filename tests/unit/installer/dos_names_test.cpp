@@ -23,6 +23,8 @@ TEST(DosNames, SplitLikeTheRunTimeLibrary) {
         {"D:NAME.TXT", {"D:", "", "NAME", ".TXT"}},
         {"C:\\DIR.X\\FILE", {"C:", "\\DIR.X\\", "FILE", ""}},
         {".", {"", "", ".", ""}},
+        {"..", {"", "", "..", ""}},
+        {"C:\\A\\..", {"C:", "\\A\\", "..", ""}},
     };
     for (const SplitCase& test : cases) {
         PathParts parts = installer::split_path(test.path);

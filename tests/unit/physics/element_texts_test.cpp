@@ -28,6 +28,8 @@ TEST(NumberTextTest, SignificantDigitsFixedOrExponential) {
         {26, 3, "26"},
         {110, 3, "110"},
         {0, 3, "0"},
+        {-0.0f, 7, "0"},
+        {-0.0f, 3, "0"},
         {1234, 3, "1.23e+03"},
         {2.0f, 7, "2"},
         {1e-30f, 7, "1e-30"},
@@ -48,6 +50,28 @@ TEST(DescriptionLinesTest, SplitAfterSeventyCharacters) {
     EXPECT_EQ(description_lines(seventy + "b"), std::make_pair(seventy, std::string("b")));
     const std::string longest = seventy + std::string(81, 'c');
     EXPECT_EQ(description_lines(longest), std::make_pair(seventy, std::string(81, 'c')));
+}
+
+// Runs shown as (text) when plain and ^(text) when raised.
+std::string runs_of(std::string_view configuration) {
+    std::string shown;
+    for (const ConfigurationRun& run : configuration_runs(configuration))
+        shown += (run.raised ? "^(" : "(") + std::string(run.text) + ")";
+    return shown;
+}
+
+TEST(ConfigurationRunsTest, MarksRaiseWhatTheyEncloseAndAreNotShown) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"[He] 2s", "([He] 2s)"},
+        {"[He] 2s|2| 2p|1|", "([He] 2s)^(2)( 2p)^(1)"},
+        {"|2|x", "()^(2)(x)"},
+        {"2s||2p", "(2s)^()(2p)"},     // an empty pair raises nothing
+        {"2s|2 2p3", "(2s)^(2 2p3)"},  // an unpaired mark raises the rest
+        {"|", "()^()"},
+    };
+    for (const auto& [configuration, runs] : cases)
+        EXPECT_EQ(runs_of(configuration), runs) << configuration;
 }
 
 TEST(AcidBaseTextTest, WordsAndStrengths) {

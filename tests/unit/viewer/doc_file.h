@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -10,8 +11,10 @@
 
 namespace viewer {
 
+// The name carries the process id: ctest runs the unit tests in several processes at
+// once (each test alone and all of them shuffled), which share the folder.
 inline std::string write_doc_file(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + "/" + name;
+    const std::string path = testing::TempDir() + "/" + std::to_string(getpid()) + "-" + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }

@@ -49,6 +49,10 @@ std::optional<int> script_descriptor() {
     if (fd < 0) {
         fail_configuration("QUILLET_SCRIPT: cannot open " + path + ": " + std::strerror(errno));
     }
+    struct stat info;
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        fail_configuration("QUILLET_SCRIPT: " + path + " is a folder, not a script");
+    }
     setenv("QUILLET_SCRIPT_FD", std::to_string(fd).c_str(), 1);
     return fd;
 }
@@ -64,16 +68,16 @@ class HeadlessBackend : public Backend {
     explicit HeadlessBackend(std::string program_name)
         : program_name_(std::move(program_name)), automated_(automated_run()) {
         if (auto fd = script_descriptor()) script_.emplace(*fd);
-        std::string directory = environment("QUILLET_SNAPSHOTS");
-        snapshot_directory_ = directory.empty() ? "." : directory;
+        snapshot_directory_ = environment("QUILLET_SNAPSHOTS");
         struct stat info;
-        if (automated_ &&
+        if (!snapshot_directory_.empty() &&
             (stat(snapshot_directory_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))) {
             fail_configuration("QUILLET_SNAPSHOTS: " + snapshot_directory_ + " is not a folder");
         }
     }
 
     void present(Machine&) override {}
+    void poll_input(Machine&) override {}
 
     void wait_events(Machine& m, int) override {
         ++blocked_idles_;
@@ -104,7 +108,8 @@ class HeadlessBackend : public Backend {
 
     void shutdown(Machine& m) override {
         std::string error;
-        if (automated_ && !write_snapshot(m, snapshot_directory_, program_name_ + "-exit", error)) {
+        if (automated_ && !snapshot_directory_.empty() &&
+            !write_snapshot(m, snapshot_directory_, program_name_ + "-exit", error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
         }
     }
@@ -135,7 +140,9 @@ class HeadlessBackend : public Backend {
         terminate(125);
     }
 
+    // Without QUILLET_SNAPSHOTS a run writes no files.
     void snapshot(const Machine& m, const std::string& name) {
+        if (snapshot_directory_.empty()) return;
         std::string error;
         if (!write_snapshot(m, snapshot_directory_, name, error)) fail_configuration(error);
     }
@@ -156,7 +163,7 @@ class HeadlessBackend : public Backend {
     bool automated_;
     std::optional<ScriptReader> script_;
     std::deque<ScriptStep> pending_;
-    std::string snapshot_directory_;
+    std::string snapshot_directory_;  // empty: no snapshots
     uint64_t clock_ms_ = 0;
     int blocked_idles_ = 0;
 };

@@ -26,13 +26,14 @@ constexpr std::array<int, 10> ENDING_SIGNALS = {SIGTERM, SIGHUP, SIGINT, SIGQUIT
 // Shared with the signal handlers, so plain data.
 struct State {
     termios saved{};
+    termios raw{};
     volatile sig_atomic_t entered = 0;
     bool handlers_installed = false;
     std::array<struct sigaction, ENDING_SIGNALS.size()> previous{};
 };
 State state;
-std::atomic<bool> resized{false};
-// The self-pipe the resize handler writes to: [0] is read, [1] written.
+std::atomic<bool> redraw{false};
+// The self-pipe the resize and continue handlers write to: [0] is read, [1] written.
 std::array<int, 2> wake_pipe = {-1, -1};
 
 void write_all(int fd, const char* data, size_t size) {
@@ -73,8 +74,51 @@ void wake_waits() {
 }
 
 void on_resize(int) {
-    resized = true;
+    redraw = true;
     wake_waits();
+}
+
+// Async-signal-safe: raw mode and the program's screen again, drawn anew.
+void reenter_now() {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &state.raw);
+    write_all(STDOUT_FILENO, ENTER.data(), ENTER.size());
+    state.entered = 1;
+    redraw = true;
+    wake_waits();
+}
+
+void on_continue(int);
+
+void catch_signal(int signal_number, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
+}
+
+// Ctrl+Z: the user's screen and modes while stopped; raw and redrawn on continue.
+void on_stop(int signal_number) {
+    int saved_errno = errno;
+    bool was_entered = state.entered;
+    restore_now();
+    signal(signal_number, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, signal_number);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(signal_number);  // stops here until continued
+    catch_signal(signal_number, on_stop);
+    if (was_entered) reenter_now();
+    errno = saved_errno;
+}
+
+// Continued after a stop that could not be caught: the shell may have changed the
+// modes and written over the screen.
+void on_continue(int) {
+    int saved_errno = errno;
+    if (state.entered) reenter_now();
+    errno = saved_errno;
 }
 
 void install_handlers() {
@@ -87,10 +131,9 @@ void install_handlers() {
         sigaction(ENDING_SIGNALS[i], &action, &state.previous[i]);
     }
     if (pipe2(wake_pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe = {-1, -1};
-    struct sigaction resize {};
-    resize.sa_handler = on_resize;
-    sigemptyset(&resize.sa_mask);
-    sigaction(SIGWINCH, &resize, nullptr);
+    catch_signal(SIGWINCH, on_resize);
+    catch_signal(SIGTSTP, on_stop);
+    catch_signal(SIGCONT, on_continue);
     std::atexit(restore_now);
 }
 
@@ -100,9 +143,14 @@ bool enter_terminal() {
     if (state.entered) return true;
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
     if (tcgetattr(STDIN_FILENO, &state.saved) != 0) return false;
-    termios raw = state.saved;
+    termios& raw = state.raw;
+    raw = state.saved;
     raw.c_iflag &= ~tcflag_t(ICRNL | INLCR | IGNCR | IXON | ISTRIP | BRKINT);
-    raw.c_lflag &= ~tcflag_t(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+    raw.c_lflag &= ~tcflag_t(ICANON | ECHO | ECHONL | IEXTEN);
+    // Ctrl+C and Ctrl+\ are keys of the programs; Ctrl+Z still stops the job.
+    raw.c_lflag |= ISIG;
+    raw.c_cc[VINTR] = _POSIX_VDISABLE;
+    raw.c_cc[VQUIT] = _POSIX_VDISABLE;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     install_handlers();
@@ -132,8 +180,8 @@ TerminalSize terminal_size() {
     return {size.ws_col, size.ws_row};
 }
 
-bool take_terminal_resized() {
-    return resized.exchange(false);
+bool take_terminal_redraw() {
+    return redraw.exchange(false);
 }
 
 int wake_descriptor() {

@@ -1,7 +1,8 @@
 // The user's terminal while a program runs on it: raw keyboard bytes (no echo, no
 // line editing, no signals from Ctrl+C), the alternate screen, mouse reports. Every
 // way out puts it back: leave(), normal exit, and the signals that end a process
-// (restored with async-signal-safe writes and tcsetattr, then re-raised).
+// (restored with async-signal-safe writes and tcsetattr, then re-raised). Ctrl+Z
+// stops the program with the user's screen and modes back; continued, it is raw again.
 #pragma once
 
 #include <string_view>
@@ -23,10 +24,11 @@ bool terminal_entered();
 // Writes all of the text to the terminal.
 void write_terminal(std::string_view text);
 TerminalSize terminal_size();
-// True once after the terminal was resized.
-bool take_terminal_resized();
-// Readable after a resize, so that a wait for input ends for it; -1 before the
-// terminal was first entered. drain_wakes empties it.
+// True once after the terminal was resized, or after the program was continued from a
+// stop (Ctrl+Z): everything is to be drawn anew.
+bool take_terminal_redraw();
+// Readable after a resize or a continue, so that a wait for input ends for it; -1
+// before the terminal was first entered. drain_wakes empties it.
 int wake_descriptor();
 void drain_wakes();
 

@@ -61,7 +61,7 @@ class TtyBackend final : public Backend {
     void present(Machine& machine) override {
         machine_ = &machine;
         if (!tty::terminal_entered()) return;
-        if (tty::take_terminal_resized()) {
+        if (tty::take_terminal_redraw()) {
             renderer_.invalidate();
             tty::write_terminal("\x1b[0m\x1b[2J");
             drawn_.reset();
@@ -79,6 +79,7 @@ class TtyBackend final : public Backend {
     void wait_events(Machine& machine, int timeout_ms) override {
         release_modifiers(machine);
         present(machine);
+        if (deliver_held(machine)) return;
         if (frame_due(machine.display)) {
             timeout_ms = timeout_ms < 0 ? FRAME_MS : std::min(timeout_ms, FRAME_MS);
         }
@@ -90,8 +91,7 @@ class TtyBackend final : public Backend {
         while (decoder_.pending() && read_input(ESCAPE_WAIT_MS)) {
         }
         decoder_.flush(events_);
-        for (const tty::InputEvent& event : events_) deliver(machine, event);
-        events_.clear();
+        deliver_held(machine);
     }
 
     void sleep(Machine& machine, int ms) override {
@@ -108,6 +108,10 @@ class TtyBackend final : public Backend {
 
     uint64_t now_ms() override { return monotonic_ms(); }
     bool shows_graphics() const override { return false; }
+    bool shows_whole_text_screen() const override {
+        tty::TerminalSize size = tty::terminal_size();
+        return size.columns >= TEXT_COLUMNS && size.rows >= TEXT_ROWS;
+    }
 
     void suspend(Machine& machine) override {
         machine_ = &machine;
@@ -144,6 +148,21 @@ class TtyBackend final : public Backend {
                     display.cursor_visible};
         }
     };
+
+    // Input is handed over in order as far as the BIOS buffer has room; the rest (a
+    // paste, fast typing) waits here until the program has read keys. True when
+    // something was handed over.
+    bool deliver_held(Machine& machine) {
+        auto next = events_.begin();
+        for (; next != events_.end(); ++next) {
+            bool is_key = next->kind == tty::InputEvent::Kind::key;
+            if (is_key && machine.keyboard.buffer.size() >= KEY_BUFFER_WORDS) break;
+            deliver(machine, *next);
+        }
+        bool delivered = next != events_.begin();
+        events_.erase(events_.begin(), next);
+        return delivered;
+    }
 
     bool frame_due(const Display& display) const {
         return !drawn_ || !(*drawn_ == Drawn::of(display));

@@ -84,6 +84,9 @@ TEST(InputDecoderTest, BytesBecomeBiosKeyWords) {
         {"sequence split over reads", {"\x1b[", "6;5", "~"}, {"key 7600 51 e0"}},
         {"UTF-8 split over reads", {"\xc3", "\xa9"}, {"key 0082 00"}},
         {"unknown sequence ignored", {"\x1b[?1;2cq"}, {"key 1071 10"}},
+        {"bracketed paste keeps its text",
+         {"\x1b[200~a", "b\x1b[201~"},
+         {"key 1E61 1E", "key 3062 30"}},
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.name;
 }
@@ -130,6 +133,9 @@ TEST(InputDecoderTest, SgrMouseReportsBecomeTextCoordinates) {
         {"past the screen", {"\x1b[<0;200;90M"}, {"move 632 192", "down 0"}},
         {"largest cell number", {"\x1b[<0;2147483647;2147483647m"}, {"move 632 192", "up 0"}},
         {"cell zero", {"\x1b[<0;0;0M"}, {"move 0 0", "down 0"}},
+        // Numbers that do not fit an int, and negative ones, are cells out of range too.
+        {"huge coordinates", {"\x1b[<0;2147483647;99999999999M"}, {"move 632 0", "down 0"}},
+        {"negative coordinates", {"\x1b[<0;-2147483648;-5m"}, {"move 0 0", "up 0"}},
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.name;
 }

@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -29,8 +30,9 @@ struct ChildRun {
     termios modes{};
 };
 
-// Runs body in a child whose standard input and output are a new pseudo-terminal.
-ChildRun run_on_terminal(const std::function<void()>& body) {
+// Runs body in a child whose standard input and output are a new pseudo-terminal;
+// typed is written to the terminal once the child has entered it.
+ChildRun run_on_terminal(const std::function<void()>& body, const std::string& typed = "") {
     int master = -1, slave = -1;
     EXPECT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     ChildRun run;
@@ -51,7 +53,12 @@ ChildRun run_on_terminal(const std::function<void()>& body) {
         char bytes[4096];
         ssize_t count = read(master, bytes, sizeof bytes);
         if (count <= 0) break;
+        bool just_entered = output.find(ENTER_ALTERNATE) == std::string::npos;
         output.append(bytes, size_t(count));
+        just_entered = just_entered && output.find(ENTER_ALTERNATE) != std::string::npos;
+        if (just_entered && !typed.empty()) {
+            EXPECT_EQ(write(master, typed.data(), typed.size()), ssize_t(typed.size()));
+        }
     }
     waitpid(child, &run.status, 0);
     tcgetattr(master, &run.modes);  // the pair shares one set of modes
@@ -94,17 +101,71 @@ TEST(TerminalRestoreTest, ExitWithoutShutdownPutsTheTerminalBack) {
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
 }
 
+// Ctrl+C, Ctrl+\, Ctrl+S and Enter arrive as keys; Ctrl+Z stays the job's stop key.
+bool raw_modes() {
+    termios modes{};
+    tcgetattr(STDIN_FILENO, &modes);
+    bool keys = !(modes.c_lflag & (ICANON | ECHO)) && !(modes.c_iflag & (ICRNL | IXON)) &&
+                modes.c_cc[VINTR] == _POSIX_VDISABLE && modes.c_cc[VQUIT] == _POSIX_VDISABLE;
+    bool stop_key = (modes.c_lflag & ISIG) && modes.c_cc[VSUSP] == 0x1A;
+    return keys && stop_key;
+}
+
 TEST(TerminalRestoreTest, RawModeWhileRunning) {
     ChildRun run = run_on_terminal([] {
         pc::tty::enter_terminal();
-        termios modes{};
-        tcgetattr(STDIN_FILENO, &modes);
-        bool raw = !(modes.c_lflag & (ICANON | ECHO | ISIG)) && !(modes.c_iflag & (ICRNL | IXON));
+        bool raw = raw_modes();
         pc::tty::leave_terminal();
         _exit(raw ? 0 : 2);
     });
     expect_restored(run);
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << "Ctrl+C, Ctrl+S and Enter must arrive as keys";
+}
+
+// The stop itself is left to the display test (a job of an interactive shell): here
+// the child's process group has no shell, so the stop is discarded and the program
+// goes straight on as after "fg".
+TEST(TerminalRestoreTest, StopLeavesTheScreenAndContinueComesBackRaw) {
+    ChildRun run = run_on_terminal([] {
+        pc::tty::enter_terminal();
+        pc::tty::take_terminal_redraw();
+        raise(SIGTSTP);
+        bool back = pc::tty::terminal_entered() && raw_modes() && pc::tty::take_terminal_redraw();
+        pc::tty::leave_terminal();
+        _exit(back ? 0 : 2);
+    });
+    expect_restored(run);
+    size_t entered = run.output.find(ENTER_ALTERNATE);
+    size_t left = run.output.find(LEAVE_ALTERNATE, entered);
+    ASSERT_NE(left, std::string::npos) << "the alternate screen was not left at the stop";
+    EXPECT_NE(run.output.find(ENTER_ALTERNATE, left), std::string::npos)
+        << "the alternate screen was not entered again";
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << "not raw and marked for a redraw after continuing";
+}
+
+// A paste far longer than the BIOS buffer reaches the program whole, in order, as it
+// reads keys; the buffer never holds more than its 15 keys.
+TEST(TerminalRestoreTest, PasteLongerThanTheKeyBufferIsKeptUntilRead) {
+    const std::string pasted = "/home/someone/a-folder/deep/inside/it/ok";  // 40 characters
+    ChildRun run = run_on_terminal(
+        [&] {
+            pc::Machine& machine = pc::machine();
+            machine.keyboard = pc::Keyboard{};  // as earlier tests of this process left it
+            std::unique_ptr<pc::Backend> backend = pc::make_tty_backend("install");
+            std::string typed;
+            size_t most = 0;
+            for (int i = 0; i < 100 && typed.size() < pasted.size(); ++i) {
+                backend->wait_events(machine, 50);
+                auto& keys = machine.keyboard.buffer;
+                most = std::max(most, keys.size());
+                for (; !keys.empty(); keys.pop_front()) typed += char(keys.front() & 0xFF);
+            }
+            backend->shutdown(machine);
+            _exit(typed == pasted && most <= pc::KEY_BUFFER_WORDS ? 0 : 2);
+        },
+        pasted);
+    expect_restored(run);
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << "keys of the paste were lost";
 }
 
 TEST(TerminalRestoreTest, KeptTextStaysAfterTheAlternateScreen) {

@@ -112,16 +112,22 @@ TEST_F(DosFiles, CreatedFilesAreNewAndPrivate) {
     pc::dos_close(b);
 }
 
-TEST_F(DosFiles, ReadingAFolderFails) {
+// A folder is refused at the open already, as DOS refuses it; a pipe is no file
+// (and opening it does not wait for a writer).
+TEST_F(DosFiles, ReadingAFolderOrAPipeFails) {
     box.folder("c/folder");
-    int handle = pc::dos_open_read(resolve("C:\\FOLDER"));
-    ASSERT_GE(handle, 0);
-    char buffer[16];
-    EXPECT_EQ(pc::dos_read(handle, buffer, sizeof buffer), -1);
+    EXPECT_EQ(pc::dos_open_read(resolve("C:\\FOLDER")), -1);
     EXPECT_EQ(pc::dos_extended_error().code, pc::DOS_ACCESS_DENIED);
-    pc::dos_close(handle);
     EXPECT_EQ(pc::dos_open_read(resolve("C:\\MISSING")), -1);
     EXPECT_EQ(pc::dos_extended_error().code, pc::DOS_FILE_NOT_FOUND);
+    ASSERT_EQ(mkfifo(box.path("c/pipe").c_str(), 0644), 0);
+    EXPECT_EQ(pc::dos_open_read(resolve("C:\\PIPE")), -1);
+    EXPECT_EQ(pc::dos_extended_error().code, pc::DOS_FILE_NOT_FOUND);
+    EXPECT_EQ(pc::open_regular_file(box.path("c/pipe").string()), -1);
+    EXPECT_EQ(pc::fopen_regular_file(box.path("c/pipe").string()), nullptr);
+    int fd = pc::open_regular_file(box.path("c/src.txt").string());
+    EXPECT_GE(fd, 0);
+    close(fd);
 }
 
 TEST_F(DosFiles, AttributesFollowTheMode) {

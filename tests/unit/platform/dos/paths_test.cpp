@@ -79,10 +79,31 @@ TEST_F(DosPaths, FailuresSetTheExtendedError) {
         {"C:\\DIR\\PLAINFILE\\X", pc::DOS_PATH_NOT_FOUND},
         {"C:\\NEW\\..\\..\\X", pc::DOS_PATH_NOT_FOUND},
         {"", pc::DOS_PATH_NOT_FOUND},
+        {"C:\\NEW*", pc::DOS_PATH_NOT_FOUND},  // names DOS refuses
+        {"C:\\NEW?\\X", pc::DOS_PATH_NOT_FOUND},
+        {"C:\\A:B", pc::DOS_PATH_NOT_FOUND},
+        {"C:\\NEW \\X", pc::DOS_PATH_NOT_FOUND},
+        {"C:\\NEW|", pc::DOS_PATH_NOT_FOUND},
     };
     for (const auto& [dos, code] : cases) {
         EXPECT_FALSE(pc::dos_resolve(dos)) << dos;
         EXPECT_EQ(pc::dos_extended_error().code, code) << dos;
+    }
+}
+
+// DOS names are code page 437; the host's are UTF-8.
+TEST_F(DosPaths, NonAsciiNamesAreUtf8OnTheHost) {
+    box.folder("c/Caf\u00e9");
+    const PathCase cases[] = {
+        {"C:\\CAF\x82", "c/Caf\u00e9", true},                        // é found as its UTF-8
+        {"C:\\CAF\x82\\NA\x8fVE", "c/Caf\u00e9/na\u00c5ve", false},  // Å made in UTF-8
+        {"C:\\Caf\u00e9", "c/Caf\u00e9", true},                      // the host's own bytes
+    };
+    for (const PathCase& test : cases) {
+        auto resolved = pc::dos_resolve(test.dos);
+        ASSERT_TRUE(resolved) << test.dos;
+        EXPECT_EQ(resolved->path, host(test.host)) << test.dos;
+        EXPECT_EQ(resolved->exists, test.exists) << test.dos;
     }
 }
 

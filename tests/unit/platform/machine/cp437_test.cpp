@@ -19,3 +19,18 @@ TEST(Cp437Test, EveryCodeRoundTripsThroughUnicode) {
     }
     EXPECT_FALSE(pc::unicode_to_cp437(U'€').has_value());
 }
+
+TEST(Cp437Test, HostNamesInUtf8AreShownInCodePage437) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/ann", "/home/ann"},
+        {"caf\u00e9/\u00c9t\u00e9", "caf\x82/\x90t\x82"},
+        {"\u20ac-\u4e2d", "?-?"},  // characters code page 437 lacks
+        {"a\xc3", "a?"},           // cut short
+        {"\xff\xc3"
+         "b",
+         "?"
+         "?b"},                       // bytes that lead nothing, a broken pair
+        {"\xf0\x9f\x98\x80!", "?!"},  // four bytes, one character
+    };
+    for (const auto& [utf8, cp437] : cases) EXPECT_EQ(pc::utf8_to_cp437(utf8), cp437) << utf8;
+}
