@@ -48,6 +48,10 @@ void expect_matches(const pc::RgbImage& picture, std::string_view png, const fs:
         std::ofstream(kept_file, std::ios::binary) << png;
         GTEST_SKIP() << "wrote " << kept_file;
     }
+    expect_same(picture, kept_file);
+}
+
+void expect_same(const pc::RgbImage& picture, const fs::path& kept_file) {
     const auto kept_picture = pc::decode_png(read_file(kept_file));
     ASSERT_TRUE(kept_picture.has_value()) << "cannot read " << kept_file;
     ASSERT_EQ(picture.width, kept_picture->width);

@@ -19,5 +19,7 @@ std::filesystem::path kept(const std::string& path);
 // Expects PICTURE to match the kept file, or writes PNG (the picture's file) there.
 void expect_matches(const pc::RgbImage& picture, std::string_view png,
                     const std::filesystem::path& kept_file);
+// Only compares: for a picture that must equal one kept for another test.
+void expect_same(const pc::RgbImage& picture, const std::filesystem::path& kept_file);
 
 }  // namespace golden

@@ -13,5 +13,8 @@ namespace golden_image {
 // Expects the run's snapshot to match golden/NAME.png, or writes it there.
 void expect_matches(const harness::RunResult& run, const std::string& snapshot,
                     const std::string& name);
+// Only compares, for a run that must draw what another test keeps.
+void expect_same(const harness::RunResult& run, const std::string& snapshot,
+                 const std::string& name);
 
 }  // namespace golden_image

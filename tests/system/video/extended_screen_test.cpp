@@ -5,17 +5,14 @@
 //   QUILLET_UPDATE_GOLDEN=1 build/tests/system_tests --gtest_filter='ExtendedScreen*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
+#include <string>
+#include <vector>
 
+#include "golden_image.h"
 #include "harness.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using harness::Options;
 using harness::RunResult;
 
@@ -27,33 +24,6 @@ RunResult run_screen(const std::string& switch_text, const std::string& chip,
     options.args = {switch_text};
     if (!chip.empty()) options.env = {{"QUILLET_SVGA", chip}};
     return harness::run_program(PROGRAM, script, options);
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-enum class Golden { compare_or_update, compare };
-
-// Compares the snapshot with its golden picture, or rewrites the golden one.
-void expect_golden(const RunResult& run, const std::string& snapshot, const std::string& name,
-                   Golden use = Golden::compare_or_update) {
-    fs::path golden = fs::path(QUILLET_SOURCE_DIR) / "tests/system/golden" / (name + ".png");
-    const char* update = std::getenv("QUILLET_UPDATE_GOLDEN");
-    if (use == Golden::compare_or_update && update && std::string(update) == "1") {
-        std::ofstream(golden, std::ios::binary) << run.file(snapshot + ".png");
-        return;
-    }
-    std::optional<pc::RgbImage> decoded = pc::decode_png(read_file(golden));
-    ASSERT_TRUE(decoded) << "no golden picture " << golden;
-    const pc::RgbImage& expected = *decoded;
-    pc::RgbImage actual = run.image(snapshot);
-    ASSERT_EQ(actual.width, expected.width) << name;
-    ASSERT_EQ(actual.height, expected.height) << name;
-    EXPECT_TRUE(actual.rgb == expected.rgb) << name << " differs from " << golden;
 }
 
 TEST(ExtendedScreenTest, EveryWidthOnTheVesaCardMatchesItsGoldenPicture) {
@@ -71,7 +41,7 @@ TEST(ExtendedScreenTest, EveryWidthOnTheVesaCardMatchesItsGoldenPicture) {
         EXPECT_EQ(run.trace_starting("mode graphics"),
                   std::vector<std::string>{"mode graphics " + size});
         EXPECT_EQ(run.trace_starting("mode text").size(), 1u);  // back to text at the end
-        expect_golden(run, "screen", "extended-" + std::to_string(c.width));
+        golden_image::expect_matches(run, "screen", "extended-" + std::to_string(c.width));
     }
 }
 
@@ -81,14 +51,14 @@ TEST(ExtendedScreenTest, WithoutAChipThe360x480ModeIsShownAt4To3) {
     EXPECT_EQ(run.out, "360x480\npress 359 200\n");
     EXPECT_EQ(run.image("screen").width, 640);
     EXPECT_EQ(run.image("screen").height, 480);
-    expect_golden(run, "screen", "extended-360");
+    golden_image::expect_matches(run, "screen", "extended-360");
 }
 
 TEST(ExtendedScreenTest, AChipDrawsInItsOwnMode) {
     RunResult run = run_screen("/S:0", "paradise", "snap screen\nclick 1 1\nkey Esc\n");
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.out, "640x480\npress 1 1\n");
-    expect_golden(run, "screen", "extended-640", Golden::compare);
+    golden_image::expect_same(run, "screen", "extended-640");
 }
 
 TEST(ExtendedScreenTest, AnUnknownChipIsOneLineAndExitCode125) {
