@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include "platform/backend/tty/terminal.h"
 #include "platform/backend/tty/tty_backend.h"
 #include "platform/machine/machine.h"
+#include "unit/platform/backend/pseudo_terminal.h"
 
 namespace {
 
@@ -33,19 +33,11 @@ struct ChildRun {
 // Runs body in a child whose standard input and output are a new pseudo-terminal;
 // typed is written to the terminal once the child has entered it.
 ChildRun run_on_terminal(const std::function<void()>& body, const std::string& typed = "") {
-    int master = -1, slave = -1;
-    EXPECT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    ChildRun run;
-    pid_t child = fork();
-    if (child == 0) {
-        setsid();
-        dup2(slave, STDIN_FILENO);
-        dup2(slave, STDOUT_FILENO);
-        close(master);
+    const auto [child, master] = backend_test::start_on_terminal([&body] {
         body();
-        _exit(0);
-    }
-    close(slave);  // reads end with EIO once the child is gone
+        return 0;
+    });
+    ChildRun run;
     std::string output;
     for (;;) {
         pollfd readable{master, POLLIN, 0};

@@ -4,7 +4,6 @@
 // ends is killed and fails the case.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/tty/tty_backend.h"
 #include "platform/machine/machine.h"
+#include "unit/platform/backend/pseudo_terminal.h"
 
 namespace {
 
@@ -27,17 +27,7 @@ constexpr const char* ENTERED = "\x1b[?1049h";  // the alternate screen
 // Runs body on a new pseudo-terminal and types `typed` once the body has entered the
 // terminal; the child's exit code, or -1 when it was still running after PATIENCE.
 int run_on_terminal(std::string typed, const std::function<int()>& body) {
-    int master = -1, slave = -1;
-    EXPECT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    pid_t child = fork();
-    if (child == 0) {
-        setsid();
-        dup2(slave, STDIN_FILENO);
-        dup2(slave, STDOUT_FILENO);
-        close(master);
-        _exit(body());
-    }
-    close(slave);
+    const auto [child, master] = backend_test::start_on_terminal(body);
     const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     std::string output;
     int status = 0;
