@@ -88,7 +88,9 @@ bool check_processor() {
 }  // namespace
 
 int quillet_main(int argc, char** argv) {
-    pc::start_program("quillet", argc, argv);
+    const bool usage_only = CommandLine({argv + 1, argv + argc}).wants_usage();
+    pc::start_program("quillet", argc, argv,
+                      usage_only ? pc::ScreenUse::prints_only : pc::ScreenUse::interactive);
     // Saved before the mode is set, which would clear it.
     SavedScreen saved = save_dos_screen();
     pc::textmode_c80();

@@ -48,6 +48,8 @@ class Backend {
 };
 
 // Chooses and builds the backend from QUILLET_VIDEO and the program's default.
-std::unique_ptr<Backend> make_backend(const std::string& program_name);
+// With neither a display nor a terminal, a run that only prints gets a backend that
+// ends it at the first need of a screen; any other says so at once and ends with 1.
+std::unique_ptr<Backend> make_backend(const std::string& program_name, bool prints_only = false);
 
 }  // namespace pc

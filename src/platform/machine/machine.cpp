@@ -103,11 +103,11 @@ Backend& backend() {
     return *m.backend;
 }
 
-void start_program(const std::string& name, int, char**) {
+void start_program(const std::string& name, int, char**, ScreenUse use) {
     pending_program_name = name;
     if (instance) instance->program_name = name;
     Machine& m = machine();
-    if (!m.backend) m.backend = make_backend(name);
+    if (!m.backend) m.backend = make_backend(name, use == ScreenUse::prints_only);
     if (!exit_hook_registered) {
         // on_exit, unlike atexit, hands the hook the exit code.
         on_exit(exit_hook, nullptr);

@@ -182,8 +182,11 @@ Backend& backend();
 // "install"), which chooses its default backend and names its exit snapshot, and
 // builds the machine. From then on every way the process ends (return from main,
 // exit, terminate) writes the exit snapshot of a headless run, the "exit CODE" trace
-// line, and shuts the backend down.
-void start_program(const std::string& name, int argc, char** argv);
+// line, and shuts the backend down. A run that only prints (a usage text) needs no
+// screen: with neither a display nor a terminal it still prints to standard output.
+enum class ScreenUse { interactive, prints_only };
+void start_program(const std::string& name, int argc, char** argv,
+                   ScreenUse use = ScreenUse::interactive);
 
 // A malformed QUILLET_* value or test script: one line on standard error, exit code 125.
 // The value is quoted as given, so its control characters are written as \xNN.

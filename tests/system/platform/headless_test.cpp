@@ -184,6 +184,18 @@ TEST(HeadlessTest, WithoutDisplayTerminalOrScriptAProgramStops) {
     }
 }
 
+// Printing the usage text needs no screen: a script or a pipe can read it.
+TEST(HeadlessTest, WithoutDisplayOrTerminalTheUsageTextIsStillPrinted) {
+    Options options;
+    options.args = {"/?"};
+    options.env = {
+        {"QUILLET_VIDEO", ""}, {"QUILLET_SCRIPT", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    RunResult run = harness::run_program("quillet", "", options);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("Syntax:   Quillet [option [option...]]"), std::string::npos) << run.out;
+}
+
 TEST(HeadlessTest, WithoutAMouseDriverClicksGoNowhere) {
     RunResult run = probe("click 10 10\n", {"presses:1"}, {{"QUILLET_MACHINE", "mouse=none"}});
     EXPECT_EQ(run.exit_code, 125);
