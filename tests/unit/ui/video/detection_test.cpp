@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "unit/ui/video/card_fixture.h"
 #include "ui/video/bank_routines.h"
 #include "ui/video/detection_probes.h"
+#include "unit/ui/video/card_fixture.h"
 
 namespace {
 

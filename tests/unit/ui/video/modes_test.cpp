@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "unit/ui/video/card_fixture.h"
 #include "ui/video/bank_routines.h"
 #include "ui/video/extended_screen.h"
 #include "ui/video/pixels.h"
+#include "unit/ui/video/card_fixture.h"
 
 namespace {
 
