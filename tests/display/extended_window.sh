@@ -33,7 +33,13 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "FAILED: no window titled Quillet appeared"; exit 1; }
 sleep 0.5  # the window has taken the mode's size
-xdotool mousemove --window "$window" 640 300 click 1
+# The window is looked up again at the click: under load the first id seen can be
+# one the toolkit has replaced meanwhile (BadWindow).
+for _ in 1 2 3; do
+    window=$(quillet_window_id)
+    [ -n "$window" ] && xdotool mousemove --window "$window" 640 300 click 1 2>/dev/null && break
+    sleep 0.3
+done
 sleep 0.5
 xdotool key Escape
 for _ in $(seq 50); do

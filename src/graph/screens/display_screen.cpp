@@ -1,7 +1,6 @@
 #include "graph/screens/display_screen.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 
 #include "calc/display.h"
@@ -188,14 +187,9 @@ std::string write_picture(const pc::RgbImage& image) {
     const std::filesystem::path folder = pc::pictures_folder();
     for (int tries = 0; tries < 1000; ++tries) {
         const std::filesystem::path path = pc::next_numbered_picture(folder, "graph");
-        // "x": never over a file made meanwhile.
-        std::FILE* file = std::fopen(path.c_str(), "wbx");
-        if (!file && errno == EEXIST) continue;
-        if (!file) return "";
-        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-        if (std::fclose(file) == 0 && written) return path.filename().string();
-        std::filesystem::remove(path);
-        return "";
+        const int error = pc::write_new_file(path, bytes);
+        if (error == EEXIST) continue;  // taken meanwhile
+        return error == 0 ? path.filename().string() : "";
     }
     return "";
 }

@@ -1,5 +1,6 @@
 #include "platform/machine/pictures_folder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -25,6 +26,15 @@ std::filesystem::path next_numbered_picture(const std::filesystem::path& folder,
         std::error_code error;
         if (!std::filesystem::exists(candidate, error)) return candidate;
     }
+}
+
+int write_new_file(const std::filesystem::path& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (!file) return errno;
+    int error = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 0 : errno;
+    if (std::fclose(file) != 0 && error == 0) error = errno;
+    if (error != 0) std::remove(path.c_str());
+    return error;
 }
 
 }  // namespace pc

@@ -14,4 +14,9 @@ std::filesystem::path pictures_folder();
 std::filesystem::path next_numbered_picture(const std::filesystem::path& folder,
                                             const std::string& prefix);
 
+// Writes bytes to a file that must not exist yet (never over another file); a file
+// left half written is removed. 0, or the system's error number (EEXIST when the
+// name was taken meanwhile).
+int write_new_file(const std::filesystem::path& path, const std::string& bytes);
+
 }  // namespace pc

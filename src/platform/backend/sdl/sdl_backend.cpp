@@ -422,9 +422,10 @@ class SdlBackend final : public Backend {
     void save_screenshot() {
         if (last_image_.width == 0) return;
         std::filesystem::path name = screenshot_name();
-        std::string failure = write_file(name, encode_png(last_image_));
-        if (failure.empty()) return show_notice("saved " + name.string());
-        std::fprintf(stderr, "Cannot write the screenshot %s: %s\n", name.c_str(), failure.c_str());
+        const int error = write_new_file(name, encode_png(last_image_));
+        if (error == 0) return show_notice("saved " + name.string());
+        const char* failure = std::strerror(error);
+        std::fprintf(stderr, "Cannot write the screenshot %s: %s\n", name.c_str(), failure);
         show_notice("cannot save " + name.string() + ": " + failure);
     }
 
@@ -439,19 +440,6 @@ class SdlBackend final : public Backend {
             name = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
         }
         return name;
-    }
-
-    // The system's reason for a failure, or empty when the file was written whole;
-    // a file left half written is removed.
-    static std::string write_file(const std::filesystem::path& name, const std::string& bytes) {
-        std::FILE* file = std::fopen(name.c_str(), "wbx");  // never over another file
-        if (!file) return std::strerror(errno);
-        bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-        int error = errno;
-        if (std::fclose(file) != 0 && written) written = false, error = errno;
-        if (written) return {};
-        std::remove(name.c_str());
-        return std::strerror(error);
     }
 
     void show_notice(const std::string& text) {
