@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/sdl/window_settings.h"
 #include "platform/machine/machine_private.h"
 #include "platform/machine/overrides.h"
 #include "platform/machine/trace.h"
@@ -38,8 +39,8 @@ void apply_overrides(Machine& m) {
 
 // The window backend reads it; a bad value is refused here, for every backend alike.
 void check_scale() {
-    std::string scale = environment("QUILLET_SCALE");
-    if (!scale.empty() && (scale.size() != 1 || scale[0] < '1' || scale[0] > '4')) {
+    std::string scale = environment(sdl::SCALE_VARIABLE);
+    if (!scale.empty() && !sdl::parse_scale(scale)) {
         fail_configuration("QUILLET_SCALE: \"" + scale + "\" is not 1, 2, 3 or 4");
     }
 }

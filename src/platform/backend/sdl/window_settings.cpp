@@ -32,6 +32,7 @@ std::optional<int> integer_of(std::string_view text) {
 }  // namespace
 
 std::optional<int> parse_scale(std::string_view text) {
+    if (text.size() != 1) return std::nullopt;  // one digit: "01" is no scale
     std::optional<int> scale = integer_of(text);
     if (!scale || *scale < 1 || *scale > MAX_SCALE) return std::nullopt;
     return scale;

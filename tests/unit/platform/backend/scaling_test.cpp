@@ -73,7 +73,7 @@ TEST(ScalingTest, WindowPointsMapThroughBordersAndHiDpi) {
 TEST(WindowSettingsTest, ScaleIsOneToFour) {
     EXPECT_EQ(pc::sdl::parse_scale("1"), 1);
     EXPECT_EQ(pc::sdl::parse_scale("4"), 4);
-    for (const char* bad : {"", "0", "5", "2x", "-1", " 2"}) {
+    for (const char* bad : {"", "0", "5", "2x", "-1", " 2", "01"}) {
         EXPECT_FALSE(pc::sdl::parse_scale(bad).has_value()) << bad;
     }
 }
