@@ -13,7 +13,7 @@ window_test_setup Xvfb
 # The headless snapshot of the first screen quillet waits on.
 echo "snap expected" >script
 QUILLET_VIDEO=headless QUILLET_SCRIPT=script QUILLET_SNAPSHOTS="$workdir" \
-    "$shown_program" "$@" </dev/null >headless.out 2>&1
+    timeout 60 "$shown_program" "$@" </dev/null >headless.out 2>&1
 status=$?
 if [ "$status" -ne 125 ]; then
     if [ "$status" -eq 0 ] && [ ! -e expected.png ]; then

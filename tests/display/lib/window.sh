@@ -61,7 +61,8 @@ settled_shot() {
     local previous='' attempt
     for attempt in $(seq 40); do
         sleep 0.25
-        import -window "$window" "shot$attempt.png" 2>/dev/null || continue
+        # A capture can wait for ever on a window that goes away meanwhile.
+        timeout 5 import -window "$window" "shot$attempt.png" 2>/dev/null || continue
         if [ -n "$previous" ] &&
             [ "$(compare -metric AE "$previous" "shot$attempt.png" null: 2>&1)" = "0" ]; then
             break
@@ -91,7 +92,7 @@ calculator_window_open() {
     xvfb_start || fail "Xvfb does not start"
     corner_window_launch "$@" "$dist/quillet" /C
     window_wait
-    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
     sleep 1  # the calculator screen is drawn and reads keys
 }
 
