@@ -36,7 +36,7 @@ endif()
 add_library(quillet_test_support STATIC ${TEST_SUPPORT_SOURCES})
 target_include_directories(quillet_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(quillet_test_support PRIVATE QUILLET_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-target_link_libraries(quillet_test_support PUBLIC quillet_platform GTest::gtest)
+target_link_libraries(quillet_test_support PUBLIC quillet_machine GTest::gtest)
 
 set(UNIT_SUITES_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/unit_suites.cmake)
 
@@ -68,7 +68,7 @@ function(quillet_unit_program layer)
   target_compile_definitions(${program} PRIVATE QUILLET_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${program} PRIVATE ${layer} GTest::gtest GTest::gmock GTest::gtest_main
                         ${MPFR_LIBRARY} ${GMP_LIBRARY})
-  if(quillet_platform IN_LIST closure)
+  if(quillet_machine IN_LIST closure)
     target_link_libraries(${program} PRIVATE quillet_test_support)
   endif()
   # After each link the program's suites become ctest entries, unit.SHORT.SUITE.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/backend.h"
+#include "platform/machine/backend.h"
 
 namespace pc {
 
