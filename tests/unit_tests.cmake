@@ -35,7 +35,7 @@ endif()
 # The helpers under tests/support read pictures with the platform's PNG codec.
 add_library(quillet_test_support STATIC ${TEST_SUPPORT_SOURCES})
 target_include_directories(quillet_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_definitions(quillet_test_support PRIVATE QUILLET_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+quillet_test_paths(quillet_test_support QUILLET_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 target_link_libraries(quillet_test_support PUBLIC quillet_machine GTest::gtest)
 
 set(UNIT_SUITES_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/unit_suites.cmake)
@@ -65,7 +65,7 @@ function(quillet_unit_program layer)
   # Shared fixtures are included as "unit/FOLDER/NAME.h".
   target_include_directories(${program} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Golden pictures are read from, and regenerated into, the source tree.
-  target_compile_definitions(${program} PRIVATE QUILLET_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  quillet_test_paths(${program} QUILLET_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${program} PRIVATE ${layer} GTest::gtest GTest::gmock GTest::gtest_main
                         ${MPFR_LIBRARY} ${GMP_LIBRARY})
   if(quillet_machine IN_LIST closure)

@@ -1,0 +1,38 @@
+# quillet_test_paths(TARGET NAME=VALUE...): the build's own paths for the tests that
+# use them. Each definition goes only to the sources of TARGET that name it, in their
+# own text or in a header they include from the tests' folders, so that the
+# compiler cache shares every other object between build folders and clones.
+function(quillet_test_paths target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(target_dir ${target} SOURCE_DIR)
+  set(test_dirs ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/system ${target_dir})
+  foreach(source ${sources})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${target_dir})
+    file(READ ${source} text)
+    set(read ${source})
+    string(REGEX MATCHALL "#include \"[^\"]+\\.h\"" includes "${text}")
+    foreach(include ${includes})
+      string(REGEX REPLACE "#include \"([^\"]+)\"" "\\1" header "${include}")
+      foreach(dir ${test_dirs})
+        if(EXISTS ${dir}/${header})
+          file(READ ${dir}/${header} header_text)
+          string(APPEND text "${header_text}")
+          list(APPEND read ${dir}/${header})
+        endif()
+      endforeach()
+    endforeach()
+    set(definitions)
+    foreach(definition ${ARGN})
+      string(REGEX REPLACE "=.*$" "" name "${definition}")
+      if(text MATCHES "${name}")
+        list(APPEND definitions "${definition}")
+      endif()
+    endforeach()
+    if(definitions)
+      set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY
+                   COMPILE_DEFINITIONS ${definitions})
+    endif()
+    # A file that starts or stops naming one configures the build again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${read})
+  endforeach()
+endfunction()
