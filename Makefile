@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build build-run build-asan build-fuzz fuzz bench deps format fresh-check clean package
+.PHONY: run test build build-run build-asan build-fuzz fuzz bench bench-suite deps format fresh-check clean package
 
 run: deps build-run
 	./build/dist/quillet
@@ -48,6 +48,10 @@ package: deps build
 
 bench: deps build
 	scripts/bench
+
+# The suite's time on two cores from fresh clones of HEAD (bench/suite_bench.sh).
+bench-suite: deps
+	bench/suite_bench.sh
 
 format:
 	scripts/format
