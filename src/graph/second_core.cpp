@@ -1,5 +1,7 @@
 #include "graph/second_core.h"
 
+#include <sched.h>
+
 #include <atomic>
 #include <chrono>
 #include <system_error>
@@ -19,6 +21,12 @@ class Stopped : public Interrupt {
 };
 
 }  // namespace
+
+unsigned usable_processors() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return unsigned(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
 
 void Interrupt::pause() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
