@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "calc/numbers.h"
-#include "calc/screens/screen_input.h"
 #include "calc/state.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/key_words.h"
@@ -13,6 +12,7 @@
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
 #include "ui/saved_area.h"
+#include "ui/screen_input.h"
 #include "ui/widgets.h"
 
 namespace calc {
@@ -121,7 +121,7 @@ void draw_display_text(std::string_view text) {
 }
 
 void wait_to_close_list() {
-    wait_to_close([](int character) { return character == KEY_ESC; });
+    ui::wait_to_close([](int character) { return character == KEY_ESC; });
 }
 
 }  // namespace
@@ -153,15 +153,15 @@ int read_selector_key() {
     for (;;) {
         ui::mouse.read_state();
         hover.update();
-        switch (poll_screen_input()) {
-            case ScreenInput::right_press:
+        switch (ui::poll_screen_input()) {
+            case ui::ScreenInput::right_press:
                 return SELECTOR_RIGHT_BUTTON;
-            case ScreenInput::left_press:
+            case ui::ScreenInput::left_press:
                 if (const int index = pressed_button(); index != SELECTOR_NO_KEY) return index;
                 break;
-            case ScreenInput::key:
+            case ui::ScreenInput::key:
                 return button_of_key(ui::read_key());
-            case ScreenInput::none:
+            case ui::ScreenInput::none:
                 break;
         }
     }

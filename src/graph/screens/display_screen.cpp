@@ -5,7 +5,6 @@
 
 #include "calc/display.h"
 #include "calc/screens/calculator.h"
-#include "calc/screens/screen_input.h"
 #include "calc/screens/selector_keypad.h"
 #include "graph/grid.h"
 #include "graph/plot.h"
@@ -22,6 +21,7 @@
 #include "ui/break_handler.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
+#include "ui/screen_input.h"
 #include "ui/widgets.h"
 
 namespace graph {
@@ -155,14 +155,14 @@ void cursor_readout() {
             point = cursor_point(world, settings, last_x, last_y);
             if (settings.show_cursor) console_text(2, 2, cursor_text(point));
         }
-        const calc::ScreenInput input = calc::poll_screen_input();
-        if (input == calc::ScreenInput::left_press) {
+        const ui::ScreenInput input = ui::poll_screen_input();
+        if (input == ui::ScreenInput::left_press) {
             ui::wait_for_release(0);
             if (settings.show_fixed_cursor) console_text(2, 3, cursor_text(point));
-        } else if (input == calc::ScreenInput::right_press) {
+        } else if (input == ui::ScreenInput::right_press) {
             ui::wait_for_release(1);
             break;
-        } else if (input == calc::ScreenInput::key && (ui::read_key() & 0xFF) == KEY_ESC) {
+        } else if (input == ui::ScreenInput::key && (ui::read_key() & 0xFF) == KEY_ESC) {
             break;
         }
     }

@@ -1,6 +1,5 @@
 #include "graph/screens/screen_frontend.h"
 
-#include "calc/screens/screen_input.h"
 #include "graph/screens/break_check.h"
 #include "graph/screens/display_screen.h"
 #include "graph/trig_equation.h"
@@ -9,6 +8,7 @@
 #include "ui/break_handler.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
+#include "ui/screen_input.h"
 #include "ui/widgets.h"
 
 namespace graph {
@@ -82,16 +82,16 @@ void ScreenFrontend::close_box() {
 bool ScreenFrontend::wait_for_key() {
     ui::mouse.show();
     for (;;) {
-        switch (calc::poll_screen_input()) {
-            case calc::ScreenInput::right_press:
+        switch (ui::poll_screen_input()) {
+            case ui::ScreenInput::right_press:
                 ui::wait_for_release(1);
                 return false;
-            case calc::ScreenInput::left_press:
+            case ui::ScreenInput::left_press:
                 ui::wait_for_release(0);
                 break;
-            case calc::ScreenInput::key:
+            case ui::ScreenInput::key:
                 return true;
-            case calc::ScreenInput::none:
+            case ui::ScreenInput::none:
                 break;
         }
     }
