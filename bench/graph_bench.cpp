@@ -91,8 +91,8 @@ class Quiet : public Frontend {
     void busy_open(std::string_view) override {}
     void busy_close() override {}
     void set_pointer(Pointer) override {}
-    bool display(const GraphState&) override { return false; }
-    void print_graph(const GraphState&) override {}
+    bool display(const GraphState&, const Settings&, const World&) override { return false; }
+    void print_graph(const GraphState&, const Settings&, const World&) override {}
     bool cancelled() override { return false; }
 };
 
@@ -114,7 +114,7 @@ void BM_SuperDisplay(benchmark::State& state) {
         graph.overlay = graph.samples;
         compute_samples(run);
         NoInterrupt none;
-        draw_graph_picture(graph, none);
+        draw_graph_picture(graph, s, w, none);
     }
     state.SetItemsProcessed(state.iterations() * 2 * (MAX_X_SAMPLES + MAX_Y_SAMPLES));
 }

@@ -80,7 +80,7 @@ void overlay(FamilyRun& run) {
 
 // An inverse is drawn by one completed display only.
 void display(FamilyRun& run) {
-    if (run.ui.display(run.state)) run.state.skip_inverse = true;
+    if (run.ui.display(run.state, run.settings, run.world)) run.state.skip_inverse = true;
 }
 
 enum class MenuExit { stay, leave, leave_without_overlay };
@@ -110,7 +110,7 @@ MenuExit menu_item(FamilyRun& run, int item) {
             settings_dialog(run.ui, run.settings);
             break;
         case PRINT_GRAPH:
-            run.ui.print_graph(run.state);
+            run.ui.print_graph(run.state, run.settings, run.world);
             break;
         case OVERLAY:
             overlay(run);

@@ -61,9 +61,9 @@ class Frontend : public Interrupt {
 
     // Draws the graph as the menu's "Display Graph" does, lets the cursor be read,
     // then puts the calculator back; false when plotting was cancelled.
-    virtual bool display(const GraphState& state) = 0;
+    virtual bool display(const GraphState& state, const Settings& s, const World& w) = 0;
     // Saves the graph as Display draws it to a picture file and says where.
-    virtual void print_graph(const GraphState& state) = 0;
+    virtual void print_graph(const GraphState& state, const Settings& s, const World& w) = 0;
 };
 
 }  // namespace graph

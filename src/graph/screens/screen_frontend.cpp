@@ -177,12 +177,12 @@ void ScreenFrontend::set_pointer(Pointer pointer) {
     ui::mouse.set_shape(pointer == Pointer::busy ? POINTER_BUSY : ui::POINTER_ARROW);
 }
 
-bool ScreenFrontend::display(const GraphState& state) {
-    return display_graph(state);
+bool ScreenFrontend::display(const GraphState& state, const Settings& s, const World& w) {
+    return display_graph(state, s, w, calculator_);
 }
 
-void ScreenFrontend::print_graph(const GraphState& state) {
-    save_graph_picture(state);
+void ScreenFrontend::print_graph(const GraphState& state, const Settings& s, const World& w) {
+    save_graph_picture(state, s, w, calculator_);
 }
 
 bool ScreenFrontend::cancelled() {

@@ -110,11 +110,11 @@ class FakeFrontend : public Frontend {
     }
     void busy_close() override { --busy_open_now; }
     void set_pointer(Pointer) override {}
-    bool display(const GraphState& state) override {
+    bool display(const GraphState& state, const Settings&, const World&) override {
         displayed.push_back(state);
         return true;
     }
-    void print_graph(const GraphState&) override { ++printed; }
+    void print_graph(const GraphState&, const Settings&, const World&) override { ++printed; }
     bool cancelled() override { return cancel_after >= 0 && checks++ >= cancel_after; }
 
   private:
