@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "graph/roots.h"
+#include "graph/interrupt.h"
+#include "graph/settings.h"
 #include "graph/state.h"
 
 namespace graph {

@@ -2,7 +2,7 @@
 // with its cursor readout, and the same picture saved to a file for "Print Graph".
 #pragma once
 
-#include "graph/roots.h"
+#include "graph/interrupt.h"
 #include "graph/screens/graph_module.h"
 #include "graph/settings.h"
 #include "graph/state.h"
