@@ -96,7 +96,7 @@ long double random_below() {
         n = text_to_int32(state.entry_text);
     } else {
         show_message("Enter upper limit :                                        ");
-        n = frontend.prompt_integer(284, 84);
+        n = frontend().prompt_integer(284, 84);
     }
     const auto limit = static_cast<int16_t>(n);
     return random15() * limit / 32768;
