@@ -5,8 +5,12 @@
 
 namespace graph {
 
-void Interrupt::pause() {
+void pause_briefly() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void Interrupt::pause() {
+    pause_briefly();
 }
 
 }  // namespace graph

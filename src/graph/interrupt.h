@@ -13,6 +13,9 @@ class Interrupt {
     virtual void pause();
 };
 
+// Interrupt's pause: a sleep of a millisecond.
+void pause_briefly();
+
 class NoInterrupt : public Interrupt {
   public:
     bool cancelled() override { return false; }

@@ -38,8 +38,7 @@ void run_family(int number, const CalculatorScreen& calculator) {
     calculator.show_message("0");
     const Family* family = family_for(number);
     if (!family) return;
-    ScreenFrontend frontend(calculator);
-    family_run(*family, frontend, module.graph, module.settings, module.world);
+    family_run(*family, screen_frontend(calculator), module.graph, module.settings, module.world);
     ui::mouse.set_shape(ui::POINTER_ARROW);
     module.graph.samples = {};
 }
