@@ -119,13 +119,24 @@ class FakeFrontend {
     void print_graph(const GraphState&, const Settings&, const World&) { ++printed; }
     bool cancelled() { return cancel_after >= 0 && checks++ >= cancel_after; }
 
-    operator const Frontend&() {
-        active = this;
-        return CONTRACT;
-    }
+    operator const Frontend&();
 
   private:
     static inline FakeFrontend* active = nullptr;
+
+    // The scripted answer; Esc when the script is used up, so every loop ends.
+    std::optional<long double> next(int x, int y) {
+        fields.push_back({x, y});
+        if (inputs.empty()) return std::nullopt;
+        const Input input = inputs.front();
+        inputs.pop_front();
+        if (input.kind != Input::value) return std::nullopt;
+        return input.number;
+    }
+};
+
+inline FakeFrontend::operator const Frontend&() {
+    active = this;
     static constexpr Frontend CONTRACT = {
         [](const Box& box) { return active->open_box(box); },
         [](const Box& box, int line, std::string_view text, int colour) {
@@ -151,16 +162,7 @@ class FakeFrontend {
         [] { return active->cancelled(); },
         [] { pause_briefly(); },
     };
-
-    // The scripted answer; Esc when the script is used up, so every loop ends.
-    std::optional<long double> next(int x, int y) {
-        fields.push_back({x, y});
-        if (inputs.empty()) return std::nullopt;
-        const Input input = inputs.front();
-        inputs.pop_front();
-        if (input.kind != Input::value) return std::nullopt;
-        return input.number;
-    }
-};
+    return CONTRACT;
+}
 
 }  // namespace graph::test
