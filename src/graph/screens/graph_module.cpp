@@ -31,27 +31,28 @@ struct ModuleState {
     World world;
 };
 
-ModuleState module;
+ModuleState module_state;
 
 void run_family(int number, const CalculatorScreen& calculator) {
     ui::mouse.set_shape(ui::POINTER_ARROW);
     calculator.show_message("0");
     const Family* family = family_for(number);
     if (!family) return;
-    family_run(*family, screen_frontend(calculator), module.graph, module.settings, module.world);
+    family_run(*family, screen_frontend(calculator), module_state.graph, module_state.settings,
+               module_state.world);
     ui::mouse.set_shape(ui::POINTER_ARROW);
-    module.graph.samples = {};
+    module_state.graph.samples = {};
 }
 
 void leave_overlay_mode() {
-    module.graph.overlay_mode = false;
-    module.graph.overlay = {};
+    module_state.graph.overlay_mode = false;
+    module_state.graph.overlay = {};
 }
 
 }  // namespace
 
 void graph_module(const CalculatorScreen& calculator) {
-    module.world = choose_graph_screen(calculator);
+    module_state.world = choose_graph_screen(calculator);
     leave_overlay_mode();
     calculator.selector_keypad(GRAPHS_LIST,
                                [&calculator](int number) { run_family(number, calculator); });
