@@ -296,12 +296,7 @@ bool dos_chdir(std::string_view dos_path) {
 }
 
 std::optional<std::string> dos_program_directory() {
-    std::vector<char> buffer(4096);
-    ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (length <= 0) return std::nullopt;
-    std::string exe(buffer.data(), std::size_t(length));
-    std::size_t slash = exe.rfind('/');
-    return dos_path_from_host(slash == 0 ? "/" : exe.substr(0, slash));
+    return dos_path_from_host(program_folder());
 }
 
 std::string dos_upper(std::string_view text) {
