@@ -58,12 +58,6 @@ std::optional<Drive> parse_entry(std::string_view entry, std::string& error) {
     return drive;
 }
 
-bool path_within(std::string_view path, std::string_view folder) {
-    if (folder == "/") return !path.empty() && path.front() == '/';
-    if (path.substr(0, folder.size()) != folder) return false;
-    return path.size() == folder.size() || path[folder.size()] == '/';
-}
-
 bool maps(const std::vector<Drive>& drives, char letter) {
     for (const Drive& drive : drives)
         if (drive.letter == letter) return true;
@@ -125,7 +119,7 @@ bool drive_folders_exist(const std::vector<Drive>& drives, std::string& error) {
 std::optional<std::vector<Drive>> with_program_drive(std::vector<Drive> drives,
                                                      const std::string& folder) {
     for (const Drive& drive : drives)
-        if (path_within(folder, drive.folder)) return drives;
+        if (host_path_within(folder, drive.folder)) return drives;
     for (char letter : std::string_view("CDEFGHIJKLMNOPQRSTUVWXYZAB")) {
         if (maps(drives, letter)) continue;
         drives.push_back(Drive{letter, folder, std::nullopt, true});
@@ -170,10 +164,16 @@ const Drive* find_drive(char letter) {
     return nullptr;
 }
 
+bool host_path_within(std::string_view path, std::string_view folder) {
+    if (folder == "/") return !path.empty() && path.front() == '/';
+    if (path.substr(0, folder.size()) != folder) return false;
+    return path.size() == folder.size() || path[folder.size()] == '/';
+}
+
 const Drive* drive_of_host_path(std::string_view host_path) {
     const Drive* best = nullptr;
     for (const Drive& drive : table()) {
-        if (!path_within(host_path, drive.folder)) continue;
+        if (!host_path_within(host_path, drive.folder)) continue;
         if (!best || drive.folder.size() > best->folder.size()) best = &drive;
     }
     return best;

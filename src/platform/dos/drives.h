@@ -46,6 +46,8 @@ std::string program_folder();
 
 // The mapped drive of a letter (any case), or null.
 const Drive* find_drive(char letter);
+// True when path is folder or lies below it (both absolute, no trailing "/").
+bool host_path_within(std::string_view path, std::string_view folder);
 // The drive whose folder holds the host path (the longest match), or null.
 const Drive* drive_of_host_path(std::string_view host_path);
 

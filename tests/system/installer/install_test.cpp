@@ -305,6 +305,22 @@ TEST_F(Install, ADriveFolderThatIsNotThereIsAMalformedValue) {
     EXPECT_FALSE(fs::exists(drive("nowhere")));
 }
 
+TEST_F(Install, ALinkDoesNotLeadOutOfTheDrive) {
+    fs::create_directories(drive("elsewhere/deeper"));
+    fs::create_directory_symlink(drive("elsewhere"), drive("floppy/link"));
+    for (const char* target : {"A:\\LINK", "A:\\LINK\\DEEPER", "A:\\LINK\\NEW"}) {
+        harness::RunResult run = install("text " + std::string(target) + "\nkey Enter\n");
+        EXPECT_EQ(run.exit_code, 1) << target;
+        EXPECT_TRUE(shows(run, "install-exit", "Error :Unable To Create Destination File"));
+        EXPECT_TRUE(shows(run, "install-exit", "Path Not Found")) << target;
+        EXPECT_EQ(names_in(drive("elsewhere")), std::vector<std::string>{"deeper"}) << target;
+        EXPECT_TRUE(names_in(drive("elsewhere/deeper")).empty()) << target;
+    }
+    // Through C:, whose folder holds the link's target, the same folder may be written.
+    harness::RunResult run = install("text " + drive("floppy/link").string() + "\nkey Enter\n");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+}
+
 TEST_F(Install, ASmallDiskAsksForTheNextOne) {
     floppy_bytes = 1000;
     harness::RunResult run = install("text A:\\\nkey Enter\nsnap disk\nkey Esc\n");
