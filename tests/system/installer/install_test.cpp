@@ -321,6 +321,32 @@ TEST_F(Install, ALinkDoesNotLeadOutOfTheDrive) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
 }
 
+// The programs are installed as quillet and tamo: a stale file of that name is the
+// file to replace (asked first, as any file there), a folder of that name cannot be.
+TEST_F(Install, AStaleFileOfTheProgramsNameIsReplaced) {
+    fs::create_directories(drive("apps/q"));
+    std::ofstream(drive("apps/q/quillet")) << "stale, not a program";
+    harness::RunResult run =
+        install("text " + drive("apps/q").string() + "\nkey Enter\nsnap question\nkey o\n");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(
+        shows(run, "question", "File Already Exists; (O)verwrite, (S)kip or Replace (A)ll ?"));
+    EXPECT_EQ(names_in(drive("apps/q")), INSTALLED);
+    EXPECT_TRUE(read_file(drive("apps/q/quillet")) ==
+                read_file(fs::path(QUILLET_DIST_DIR) / "quillet"));
+    EXPECT_EQ(access(drive("apps/q/quillet").c_str(), X_OK), 0);
+}
+
+TEST_F(Install, AFolderOfTheProgramsNameFailsTheInstall) {
+    fs::create_directories(drive("apps/q/tamo"));
+    harness::RunResult run = install("text " + drive("apps/q").string() + "\nkey Enter\n");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(shows(run, "install-exit", "Error :Unable To Create Destination File"));
+    EXPECT_TRUE(shows(run, "install-exit", drive("apps/q/tamo").string() + ": Is a directory"));
+    EXPECT_EQ(names_in(drive("apps/q")), std::vector<std::string>{"tamo"});
+    EXPECT_TRUE(names_in(drive("apps/q/tamo")).empty());
+}
+
 TEST_F(Install, ASmallDiskAsksForTheNextOne) {
     floppy_bytes = 1000;
     harness::RunResult run = install("text A:\\\nkey Enter\nsnap disk\nkey Esc\n");
