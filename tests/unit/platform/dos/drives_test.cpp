@@ -52,12 +52,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, DriveTableRejects,
 
 TEST(DriveTableFromEnvironment, MalformedValueEndsTheProgramWith125) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("QUILLET_DRIVES", "C=nowhere", 1);
-            pc::drive_table();
-        },
-        testing::ExitedWithCode(125), "QUILLET_DRIVES: .*absolute");
+    const struct {
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"C=nowhere", "QUILLET_DRIVES: .*absolute"},
+        {"A=/nonexistent-stick", "QUILLET_DRIVES: the folder of drive A, .* is not a folder"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                setenv("QUILLET_DRIVES", c.value, 1);
+                pc::drive_table();
+            },
+            testing::ExitedWithCode(125), c.message);
+    }
 }
 
 TEST(DriveFolders, AMissingFolderOrAFileIsMalformed) {
@@ -70,16 +79,6 @@ TEST(DriveFolders, AMissingFolderOrAFileIsMalformed) {
         EXPECT_EQ(error, "the folder of drive A, " + folder + ", is not a folder");
     }
     std::remove(file.c_str());
-}
-
-TEST(DriveTableFromEnvironment, AFolderThatIsNotThereEndsTheProgramWith125) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("QUILLET_DRIVES", "A=/nonexistent-stick", 1);
-            pc::drive_table();
-        },
-        testing::ExitedWithCode(125), "QUILLET_DRIVES: the folder of drive A, .* is not a folder");
 }
 
 TEST(ProgramDrive, AProgramFolderOnNoDriveGetsTheFirstFreeLetterWriteProtected) {
