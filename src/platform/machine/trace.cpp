@@ -63,7 +63,7 @@ int trace_fd() {
 }
 
 // A trace that lost a line is no trace: the program stops, and traces nothing more.
-void fail_trace_write(int error) {
+[[noreturn]] void fail_trace_write(int error) {
     ::close(trace_descriptor);
     trace_descriptor = GIVEN_UP;
     fail_configuration(std::string("QUILLET_TRACE: cannot write ") + trace_path() + ": " +
