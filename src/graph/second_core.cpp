@@ -3,7 +3,6 @@
 #include <sched.h>
 
 #include <atomic>
-#include <chrono>
 #include <system_error>
 #include <thread>
 
@@ -26,10 +25,6 @@ unsigned usable_processors() {
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0) return unsigned(CPU_COUNT(&set));
     return std::thread::hardware_concurrency();
-}
-
-void Interrupt::pause() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 bool on_two_cores(const std::function<bool(Interrupt&)>& here,
