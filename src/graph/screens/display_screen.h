@@ -11,13 +11,13 @@ namespace graph {
 // the calculator and the selector keypad; false when plotting was cancelled.
 bool display_graph(const GraphState& state);
 
-// The picture alone: frame, grid, axes, the overlaid and the current function and
-// their names (on the extended screen grid, axes and functions only); false when the
-// break check cancelled it.
+// The picture alone: frame, grid, axes, the overlaid and the current function,
+// their names and the resolution's (on the extended screen grid, axes and
+// functions only); false when the break check cancelled it.
 bool draw_graph_picture(const GraphState& state, Interrupt& interrupt);
 
-// Saves the graph as a numbered PNG in the pictures folder and says so in a
-// message box.
+// Saves the graph as a numbered PNG in the pictures folder and names the file and
+// the folder, or the folder it could not be written to, in a message box.
 void save_graph_picture(const GraphState& state);
 
 }  // namespace graph
