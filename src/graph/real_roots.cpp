@@ -107,9 +107,11 @@ std::vector<Found> roots_between(const Coefficients& q, const std::vector<Found>
     int previous_sign = 0;
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const Value v = value_of(q, marks[i].x);
-        // At a turning point a value lost in the evaluation's error is a repeated root.
-        const bool zero =
-            marks[i].multiplicity > 0 ? std::fabs(v.value) <= v.plain_bound : certain_sign(v) == 0;
+        // At a turning point a value lost in the evaluation's error is a repeated
+        // root; an overflow is no root, only a sign unknown.
+        const bool zero = std::isfinite(v.bound) &&
+                          (marks[i].multiplicity > 0 ? std::fabs(v.value) <= v.plain_bound
+                                                     : certain_sign(v) == 0);
         const int sign = zero ? 0 : certain_sign(v);
         if (i > 0 && previous_sign != 0 && sign != 0 && sign != previous_sign)
             add(bisect(q, marks[i - 1].x, marks[i].x, previous_sign), 1);
