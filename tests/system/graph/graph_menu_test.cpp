@@ -152,6 +152,28 @@ TEST(GraphMenuTest, PrintGraphNamesTheFolderItCouldNotWriteTo) {
                                                       folder_of(run) + "/missing/pictures"});
 }
 
+// A folder name too long for the message box keeps its end, after "...".
+TEST(GraphMenuTest, PrintGraphShortensALongFolderFromTheFront) {
+    const std::string deep = std::string(60, 'a') + "/" + std::string(60, 'b') + "/graphs";
+    harness::Options options;
+    options.env.emplace_back("XDG_PICTURES_DIR", deep);
+    options.prepare = [&](const std::filesystem::path& dir) {
+        std::filesystem::create_directories(dir / deep);
+    };
+    const auto run = run_calculator(
+        choose(1, {"1", "0"}) + set_up(1, 1, 1) + item(8) + "key space\n" + item(12) + "key Esc\n",
+        options);
+    EXPECT_TRUE(run.has_file(deep + "/graph-001.png"));
+    const std::vector<std::string> shown = messages(run);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string before = "Graph Saved As graph-001.png In ...";
+    EXPECT_EQ(shown[0].substr(0, before.size()), before);
+    const std::string whole = folder_of(run) + "/" + deep;
+    const std::string tail = shown[0].substr(before.size());
+    EXPECT_GT(tail.size(), std::string("bbbb/graphs").size());
+    EXPECT_EQ(whole.substr(whole.size() - tail.size()), tail);
+}
+
 // With the factors 10000 the readout shrinks from a corner's long text to the
 // origin's short one: blanks clear what the longer text left on its line.
 TEST(GraphMenuTest, TheReadoutLeavesNoDigitsOfALongerText) {
