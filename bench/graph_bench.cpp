@@ -1,5 +1,6 @@
 // The graph module's heavy paths: the root search, fast against the
-// straightforward scan, and a SUPER display of two functions with their inverses,
+// straightforward scan, the real roots each search polishes its answers to, and a
+// SUPER display of two functions with their inverses,
 // sampled and drawn.
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "graph/family_run.h"
+#include "graph/real_roots.h"
 #include "graph/screens/display_screen.h"
 #include "platform/gfx/graphics.h"
 
@@ -73,6 +75,19 @@ void BM_RootSearchStraightforward(benchmark::State& state) {
 BENCHMARK(BM_RootSearchStraightforward)
     ->ArgNames({"degree", "x_factor"})
     ->ArgsProduct({{3, 10, 20}, {1, 100, 10000}})
+    ->Unit(benchmark::kMillisecond);
+
+// The roots found once before each scan: of the polynomial and all its
+// derivatives across the range, the price of each search's exact answers.
+void BM_RealRoots(benchmark::State& state) {
+    const Polynomial p = of_degree(int(state.range(0)));
+    const ScanRange range = range_at(int(state.range(1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(real_roots(p, range.start, range.start + range.steps * SCAN_STEP));
+}
+BENCHMARK(BM_RealRoots)
+    ->ArgNames({"degree", "x_factor"})
+    ->ArgsProduct({{3, 10, 20}, {1, 10000}})
     ->Unit(benchmark::kMillisecond);
 
 // A frontend that shows nothing and is never interrupted.
