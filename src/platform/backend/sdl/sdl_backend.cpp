@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "platform/backend/sdl/audio.h"
 #include "platform/backend/sdl/event_wait.h"
@@ -500,6 +502,13 @@ class SdlBackend final : public Backend {
     bool finished_ = false;
 };
 
+// Where no display opens, SDL falls back to drivers that draw into memory: a window
+// nobody sees is no screen at all.
+bool shows_a_window(const char* driver) {
+    constexpr std::array<std::string_view, 3> UNSEEN = {"offscreen", "dummy", "evdev"};
+    return driver && std::find(UNSEEN.begin(), UNSEEN.end(), driver) == UNSEEN.end();
+}
+
 std::optional<WindowPlace> window_place_from_environment() {
     const char* text = std::getenv(WINDOW_POS_VARIABLE);
     if (!text || !*text) return std::nullopt;
@@ -522,6 +531,10 @@ std::unique_ptr<Backend> make_sdl_backend(const std::string& program_name) {
     // A calculator left alone may let the screen saver start.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (!shows_a_window(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        return nullptr;
+    }
     // Started from a terminal, the text screen is the terminal until graphics begin;
     // a child taking over its parent's window opens it at once.
     std::unique_ptr<Backend> terminal;
