@@ -18,6 +18,7 @@
 #include "platform/backend/sdl/audio.h"
 #include "platform/backend/sdl/event_wait.h"
 #include "platform/backend/sdl/key_input.h"
+#include "platform/backend/sdl/lost_display.h"
 #include "platform/backend/sdl/scaling.h"
 #include "platform/backend/sdl/window_settings.h"
 #include "platform/backend/tty/tty_backend.h"
@@ -469,8 +470,10 @@ class SdlBackend final : public Backend {
         if (finished_) return;
         finished_ = true;
         sound_.stop();
-        close_window();
-        SDL_Quit();
+        if (!display_lost()) {
+            close_window();
+            SDL_Quit();
+        }
         if (terminal_ && machine_) terminal_->shutdown(*machine_);
         terminal_.reset();
     }
@@ -535,6 +538,7 @@ std::unique_ptr<Backend> make_sdl_backend(const std::string& program_name) {
         SDL_Quit();
         return nullptr;
     }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") end_on_lost_display();
     // Started from a terminal, the text screen is the terminal until graphics begin;
     // a child taking over its parent's window opens it at once.
     std::unique_ptr<Backend> terminal;
