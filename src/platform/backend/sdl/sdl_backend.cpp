@@ -345,21 +345,7 @@ class SdlBackend final : public Backend {
         if (!surface) return;
         Placement placement = place_picture(picture, {surface->w, surface->h});
         whole = whole || surface != surface_ || placement != placement_;
-        std::vector<Rect> parts;
-        if (whole) {
-            parts.push_back({0, 0, picture.width, picture.height});
-        } else {
-            parts = changed_parts(last_image_, frame_);
-        }
-        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-        if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        std::vector<SDL_Rect> sent;
-        for (const Rect& part : parts) {
-            Rect shown = scale_into(*surface, frame_, part, placement);
-            if (shown.width > 0) sent.push_back({shown.x, shown.y, shown.width, shown.height});
-        }
-        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-        if (whole) sent = {SDL_Rect{0, 0, surface->w, surface->h}};
+        std::vector<SDL_Rect> sent = paint(*surface, placement, whole);
         bool updated = sent.empty() ||
                        SDL_UpdateWindowSurfaceRects(window_, sent.data(), int(sent.size())) == 0;
         std::swap(last_image_, frame_);
@@ -370,6 +356,23 @@ class SdlBackend final : public Backend {
         shown_pointer_ = PointerSeen::of(machine.mouse);
         last_present_ = SDL_GetTicks64();
         redraw_ = !updated;  // a surface gone meanwhile: the whole window next time
+    }
+
+    // The new frame into the surface: the whole of it on black, or only the parts that
+    // differ from the last one. The surface's rectangles to send.
+    std::vector<SDL_Rect> paint(SDL_Surface& surface, const Placement& placement, bool whole) {
+        std::vector<Rect> parts = whole ? std::vector<Rect>{{0, 0, frame_.width, frame_.height}}
+                                        : changed_parts(last_image_, frame_);
+        if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
+        if (whole) SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
+        std::vector<SDL_Rect> sent;
+        for (const Rect& part : parts) {
+            Rect shown = scale_into(surface, frame_, part, placement);
+            if (shown.width > 0) sent.push_back({shown.x, shown.y, shown.width, shown.height});
+        }
+        if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+        if (whole) return {SDL_Rect{0, 0, surface.w, surface.h}};
+        return sent;
     }
 
     void handle(Machine& machine, const SDL_Event& event) {
@@ -468,7 +471,9 @@ class SdlBackend final : public Backend {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         if (!full) windowed_size_ = window_size();
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        if (full) SDL_SetWindowSize(window_, windowed_size_.width, windowed_size_.height);
+        if (full && windowed_size_.width > 0) {
+            SDL_SetWindowSize(window_, windowed_size_.width, windowed_size_.height);
+        }
         redraw_ = true;
     }
 
