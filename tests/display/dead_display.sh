@@ -19,13 +19,15 @@ for n in $(seq 500 600); do
 done
 [ -n "$dead" ] || { echo "FAILED: no free display number"; exit 1; }
 
-# Without a terminal: the message and exit code 1, for the calculator's default
-# choice and for each program told to use a window (with no display at all too).
+# Without a terminal: the message and exit code 1, for the default choices (the
+# calculator's window, the installer's window where it has no terminal) and for each
+# program told to use a window (with no display at all too).
 without_terminal=(
     "DISPLAY=$dead|$dist/quillet"
     "DISPLAY=$dead QUILLET_VIDEO=sdl|$dist/quillet /C"
     "DISPLAY=$dead QUILLET_VIDEO=sdl|$dist/Tamo $token Manual.Doc 20"
     "DISPLAY=$dead QUILLET_VIDEO=sdl|$dist/install"
+    "DISPLAY=$dead|$dist/install"
     "QUILLET_VIDEO=sdl|$dist/quillet"
 )
 for case in "${without_terminal[@]}"; do
