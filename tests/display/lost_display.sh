@@ -16,8 +16,10 @@ use_paste() {
     expect_display 42 "Ctrl+V of 42"
 }
 
+# The window is left as it is on a dead display, so what SDL and its libraries hold
+# is not freed: a sanitized build would call it a leak and end with 1.
 for use in none copy paste; do
-    calculator_window_open
+    calculator_window_open ASAN_OPTIONS=detect_leaks=0
     "use_$use"
     xvfb_stop
     ended=
