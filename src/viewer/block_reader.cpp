@@ -124,7 +124,7 @@ class ReadAhead {
                 slot.state = Slot::State::empty;
             consumed_ = block + 1;
         }
-        room_.notify_all();
+        room_.notify_one();  // one slot more: one reader can go on
     }
 
     // A reader: claims the next block once its slot is free and the caller is at most

@@ -57,6 +57,15 @@ class WidgetsTest : public ::testing::Test {
         }
     }
     static void act(std::function<void()> step) { steps().steps.push_back(std::move(step)); }
+    // A fresh machine whose clipboard holds text, and the keys of a paste between two
+    // typed texts.
+    static void paste_between(const char* text, const char* paste_key, const std::string& before,
+                              const std::string& after) {
+        fresh_steps().clipboard_text = text;
+        type(before);
+        act([paste_key] { pc::post_key(*pc::stroke_from_name(paste_key)); });
+        type(after);
+    }
     // Beeps so far, from the time the speaker has sounded (error_beep is 60 ms).
     static int error_beeps() { return int(steps().clock_ms / 60); }
 };
@@ -251,17 +260,10 @@ TEST_F(WidgetsTest, NumberFieldsTakeAPastedNumberThatFits) {
         {"1234567890", "1234567890", INT32_MAX, 1, 12345678901234567890.0L},  // fills the real one
     };
     for (const auto& c : cases) {
-        fresh_steps().clipboard_text = c.clipboard;
-        type(c.before);
-        act([] { pc::post_key(*pc::stroke_from_name("Ctrl+V")); });
-        type("9\r");
+        paste_between(c.clipboard, "Ctrl+V", c.before, "9\r");
         EXPECT_EQ(ui::prompt_integer(10, 10), c.integer) << c.clipboard;
         EXPECT_EQ(error_beeps(), c.beeps) << c.clipboard;
-
-        fresh_steps().clipboard_text = c.clipboard;
-        type(c.before);
-        act([] { pc::post_key(*pc::stroke_from_name("Ctrl+V")); });
-        type("9\r");
+        paste_between(c.clipboard, "Ctrl+V", c.before, "9\r");
         EXPECT_EQ(ui::prompt_real(10, 10), c.real) << c.clipboard;
     }
 }
@@ -279,10 +281,7 @@ TEST_F(WidgetsTest, ShiftInsPastesTooAndARealTakesOneSignAndOnePoint) {
         {"5", "-1.", -1.5L},  // the typed sign stays
     };
     for (const auto& c : cases) {
-        fresh_steps().clipboard_text = c.clipboard;
-        type(c.before);
-        act([] { pc::post_key(*pc::stroke_from_name("Shift+Ins")); });
-        type("\r");
+        paste_between(c.clipboard, "Shift+Ins", c.before, "\r");
         EXPECT_EQ(ui::prompt_real(10, 10), c.value) << c.clipboard << " after " << c.before;
     }
 }
