@@ -76,36 +76,35 @@ BENCHMARK(BM_RootSearchStraightforward)
     ->Unit(benchmark::kMillisecond);
 
 // A frontend that shows nothing and is never interrupted.
-class Quiet : public Frontend {
-  public:
-    bool open_box(const Box&) override { return false; }
-    void write_line(const Box&, int, std::string_view, int) override {}
-    void close_box() override {}
-    bool wait_for_key() override { return false; }
-    int32_t read_number(int, int) override { return -1; }
-    int read_yes_no(int, int) override { return -1; }
-    std::optional<long double> read_real(int, int) override { return std::nullopt; }
-    std::optional<std::string> read_equation(int, int) override { return std::nullopt; }
-    bool message(std::string_view) override { return false; }
-    bool info_box(const std::vector<std::string>&) override { return false; }
-    void busy_open(std::string_view) override {}
-    void busy_close() override {}
-    void set_pointer(Pointer) override {}
-    bool display(const GraphState&) override { return false; }
-    void print_graph(const GraphState&) override {}
-    bool cancelled() override { return false; }
+constexpr Frontend QUIET = {
+    [](const Box&) { return false; },
+    [](const Box&, int, std::string_view, int) {},
+    [] {},
+    [] { return false; },
+    [](int, int) { return int32_t(-1); },
+    [](int, int) { return -1; },
+    [](int, int) { return std::optional<long double>(); },
+    [](int, int) { return std::optional<std::string>(); },
+    [](std::string_view) { return false; },
+    [](const std::vector<std::string>&) { return false; },
+    [](std::string_view) {},
+    [] {},
+    [](Pointer) {},
+    [](const GraphState&, const Settings&, const World&) { return false; },
+    [](const GraphState&, const Settings&, const World&) {},
+    [] { return false; },
+    [] { pause_briefly(); },
 };
 
 void BM_SuperDisplay(benchmark::State& state) {
     setenv("QUILLET_VIDEO", "headless", 0);
     int driver = gfx::VGA, mode = gfx::VGAHI;
     gfx::initgraph(driver, mode, "");
-    Quiet quiet;
     GraphState graph;
     Settings s;
     apply_resolution(s, 4);
     const World w;
-    FamilyRun run{quiet, graph, s,     w, NTH_DEGREE, of_degree(int(state.range(0))),
+    FamilyRun run{QUIET, graph, s,     w, NTH_DEGREE, of_degree(int(state.range(0))),
                   false, {},    false, 1, {}};
     graph.skip_inverse = false;
     graph.overlay_mode = true;
@@ -114,7 +113,7 @@ void BM_SuperDisplay(benchmark::State& state) {
         graph.overlay = graph.samples;
         compute_samples(run);
         NoInterrupt none;
-        draw_graph_picture(graph, none);
+        draw_graph_picture(graph, s, w, none);
     }
     state.SetItemsProcessed(state.iterations() * 2 * (MAX_X_SAMPLES + MAX_Y_SAMPLES));
 }

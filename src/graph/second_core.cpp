@@ -1,7 +1,6 @@
 #include "graph/second_core.h"
 
 #include <atomic>
-#include <chrono>
 #include <system_error>
 #include <thread>
 
@@ -19,10 +18,6 @@ class Stopped : public Interrupt {
 };
 
 }  // namespace
-
-void Interrupt::pause() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
 
 bool on_two_cores(const std::function<bool(Interrupt&)>& here,
                   const std::function<bool(Interrupt&)>& there, Interrupt& interrupt) {

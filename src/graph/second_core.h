@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "graph/roots.h"
+#include "graph/interrupt.h"
 
 namespace graph {
 

@@ -35,7 +35,7 @@ void check_answer(DialogKey key, const graph::DialogResult& result, const graph:
     }
 }
 
-void coefficients(fuzz::ScriptedFrontend& ui, int count) {
+void coefficients(const graph::Frontend& ui, int count) {
     graph::Polynomial p;
     const graph::CoefficientForm form{"TEST", "F(x) = ax + b"};
     graph::coefficient_entry(ui, count, form, p);
@@ -46,9 +46,9 @@ void coefficients(fuzz::ScriptedFrontend& ui, int count) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    fuzz::ScriptedFrontend ui(data, size);
+    const graph::Frontend ui = fuzz::Script::start(data, size);
     graph::Settings s;
-    while (const std::optional<uint8_t> pick = ui.input().next()) {
+    while (const std::optional<uint8_t> pick = fuzz::Script::input().next()) {
         const int which = *pick % 10;
         if (which <= int(DialogKey::menu)) {
             const auto key = DialogKey(which);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const graph::Family* family = graph::family_for(1 + data[0] % 7);
     if (!family) return 0;
-    fuzz::ScriptedFrontend ui(data + 1, size - 1);
+    const graph::Frontend ui = fuzz::Script::start(data + 1, size - 1);
     graph::GraphState state;
     graph::Settings s;
     graph::family_run(*family, ui, state, s, graph::World{});

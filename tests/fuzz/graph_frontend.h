@@ -1,5 +1,6 @@
 // The graph module's screen played by the fuzz input: every field, key wait and
 // message box takes its answer from the next input byte, as a user would type it.
+// The front end is plain functions, so one run's script is the current one.
 // Once the input is used up every question is cancelled, so the module must leave;
 // one that keeps asking is a hang.
 #pragma once
@@ -16,12 +17,14 @@
 #include "fuzz_check.h"
 #include "graph/frontend.h"
 #include "graph/settings.h"
+#include "graph/state.h"
 #include "graph/trig_equation.h"
 
 namespace fuzz {
 
 // Typed values: the ones the dialogs' rules turn on, and any other a field can hold.
-inline constexpr int32_t TYPED_NUMBERS[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21, 100};
+inline constexpr int32_t TYPED_NUMBERS[] = {0, 1,  2,  3,  4,  5,  6,  7,  8,
+                                            9, 10, 11, 12, 13, 20, 21, 100};
 inline constexpr long double TYPED_REALS[] = {0,     1,     -1,    0.5L, 2,  -2,     3,     10,
                                               90,    180,   -90,   360,  45, 1e-10L, 1e10L, 0.01L,
                                               -0.5L, 1e19L, 7.25L, -16,  16, 12,     -12,   30};
@@ -54,36 +57,52 @@ class InputBytes {
     std::size_t at_ = 0;
 };
 
-class ScriptedFrontend : public graph::Frontend {
+// The answers of one run, which the front end's plain functions take in turn.
+class Script {
   public:
-    ScriptedFrontend(const uint8_t* data, std::size_t size) : input_(data, size) {}
-    InputBytes& input() { return input_; }
-
-    bool cancelled() override { return false; }
-    void pause() override {}
-
-    bool open_box(const graph::Box&) override { return answer().value_or(0) != 0xFE; }
-    void write_line(const graph::Box&, int, std::string_view text, int) override {
-        check_text(text);
+    // The front end that answers from this run's input.
+    static graph::Frontend start(const uint8_t* data, std::size_t size) {
+        script() = Script(data, size);
+        return frontend();
     }
-    void close_box() override {}
-    bool wait_for_key() override { return answer().value_or(0) % 32 != 31; }
-    int32_t read_number(int, int) override {
+    static InputBytes& input() { return script().input_; }
+
+  private:
+    // The questions asked after the input ended: a module that keeps asking hangs.
+    static constexpr int QUESTIONS_AFTER_THE_END = 10000;
+
+    Script(const uint8_t* data, std::size_t size) : input_(data, size) {}
+    static Script& script() {
+        static Script current(nullptr, 0);
+        return current;
+    }
+
+    static void counted() {
+        Script& s = script();
+        if (s.input_.used_up())
+            check(++s.asked_after_end_ <= QUESTIONS_AFTER_THE_END, "does not leave");
+    }
+    static std::optional<uint8_t> answer() {
+        counted();
+        return input().next();
+    }
+    // A box's line is one line.
+    static void check_text(std::string_view text) {
+        check(text.find('\n') == std::string_view::npos, "a text holds a line feed");
+    }
+
+    static int32_t number() {
         const std::optional<uint8_t> pick = answer();
         if (!pick || *pick == 0xFF) return -1;
         if (*pick == 0xFE) return std::numeric_limits<int32_t>::max();  // saturated
         return TYPED_NUMBERS[*pick % std::size(TYPED_NUMBERS)];
     }
-    int read_yes_no(int, int) override {
+    static int yes_no() {
         const std::optional<uint8_t> pick = answer();
         if (!pick || *pick == 0xFF) return -1;
         return *pick % 2;
     }
-    std::optional<long double> read_real(int, int) override {
-        counted();
-        return input_.real();
-    }
-    std::optional<std::string> read_equation(int, int) override {
+    static std::optional<std::string> equation() {
         graph::EquationField field;
         for (;;) {
             const std::optional<uint8_t> key = answer();
@@ -94,36 +113,44 @@ class ScriptedFrontend : public graph::Frontend {
             if (outcome == graph::EquationField::Outcome::done) return field.text();
         }
     }
-    bool message(std::string_view text) override {
-        check_text(text);
-        return answer().value_or(0xFF) != 0xFF;
-    }
-    bool info_box(const std::vector<std::string>& lines) override {
+    static bool dismissed_unless_answered() { return answer().value_or(0xFF) != 0xFF; }
+    static bool info(const std::vector<std::string>& lines) {
         check(lines.size() <= std::size_t(graph::INFO_BOX_LINES), "info box overfull");
         for (const std::string& line : lines) check_text(line);
-        return answer().value_or(0xFF) != 0xFF;
+        return dismissed_unless_answered();
     }
-    void busy_open(std::string_view text) override { check_text(text); }
-    void busy_close() override {}
-    void set_pointer(graph::Pointer) override {}
-    bool display(const graph::GraphState&) override { return answer().value_or(0xFF) != 0xFF; }
-    void print_graph(const graph::GraphState&) override {}
 
-  private:
-    // The questions asked after the input ended: a module that keeps asking hangs.
-    static constexpr int QUESTIONS_AFTER_THE_END = 10000;
-
-    void counted() {
-        if (input_.used_up())
-            check(++asked_after_end_ <= QUESTIONS_AFTER_THE_END, "does not leave");
-    }
-    std::optional<uint8_t> answer() {
-        counted();
-        return input_.next();
-    }
-    // A box's line is one line.
-    static void check_text(std::string_view text) {
-        check(text.find('\n') == std::string_view::npos, "a text holds a line feed");
+    static graph::Frontend frontend() {
+        graph::Frontend ui{};
+        ui.open_box = [](const graph::Box&) { return answer().value_or(0) != 0xFE; };
+        ui.write_line = [](const graph::Box&, int, std::string_view text, int) {
+            check_text(text);
+        };
+        ui.close_box = [] {};
+        ui.wait_for_key = [] { return answer().value_or(0) % 32 != 31; };
+        ui.read_number = [](int, int) { return number(); };
+        ui.read_yes_no = [](int, int) { return yes_no(); };
+        ui.read_real = [](int, int) {
+            counted();
+            return input().real();
+        };
+        ui.read_equation = [](int, int) { return equation(); };
+        ui.message = [](std::string_view text) {
+            check_text(text);
+            return dismissed_unless_answered();
+        };
+        ui.info_box = info;
+        ui.busy_open = check_text;
+        ui.busy_close = [] {};
+        ui.set_pointer = [](graph::Pointer) {};
+        ui.display = [](const graph::GraphState&, const graph::Settings&, const graph::World&) {
+            return dismissed_unless_answered();
+        };
+        ui.print_graph = [](const graph::GraphState&, const graph::Settings&, const graph::World&) {
+        };
+        ui.cancelled = [] { return false; };
+        ui.pause = [] {};
+        return ui;
     }
 
     InputBytes input_;
