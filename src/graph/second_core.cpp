@@ -1,5 +1,7 @@
 #include "graph/second_core.h"
 
+#include <sched.h>
+
 #include <atomic>
 #include <system_error>
 #include <thread>
@@ -18,6 +20,12 @@ class Stopped : public Interrupt {
 };
 
 }  // namespace
+
+unsigned usable_processors() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return unsigned(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
 
 bool on_two_cores(const std::function<bool(Interrupt&)>& here,
                   const std::function<bool(Interrupt&)>& there, Interrupt& interrupt) {

@@ -8,6 +8,10 @@
 
 namespace graph {
 
+// The processors this process may run on (taskset or a container may allow
+// fewer than the machine has).
+unsigned usable_processors();
+
 // Runs there on a second thread while here runs on this one, each with the
 // interrupt it may ask; then waits for there, asking the interrupt meanwhile.
 // True when both returned true; a false from here, or a cancel while waiting,
