@@ -89,10 +89,16 @@ Value first_ionization_potential(const Sources& s, int element) {
     return energies.items.empty() ? std::nullopt : pymatgen_number(energies.items[0]);
 }
 
+// To three significant digits: no resistivity of the sources has more.
+double significant(double value) {
+    const double scale = std::pow(10.0, 2 - std::floor(std::log10(value)));
+    return std::round(value * scale) / scale;
+}
+
 // 10^6/Ω·cm from 10^-8 Ω·m: 1 / value.
 Value electrical_conductivity(const Sources& s, int element) {
     const Value resistivity = pymatgen_field(s, element, "Electrical resistivity");
-    return resistivity ? Value(1 / *resistivity) : std::nullopt;
+    return resistivity ? Value(significant(1 / *resistivity)) : std::nullopt;
 }
 
 Value solid_or_liquid_density(const Sources& s, int element) {

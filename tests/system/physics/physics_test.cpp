@@ -191,6 +191,25 @@ TEST(PeriodicTableTest, UnknownAcidBaseCharacterShowsTheDashNotNeutral) {
     }
 }
 
+// Every text of every element's page ends left of the page's right edge: the
+// columns next to it stay the page's grey.
+TEST(PeriodicTableTest, EveryLineOfEveryPageFitsTheScreen) {
+    std::string script = table('2');
+    for (int element = 1; element <= 110; ++element)
+        script += pick(element) + REST + "snap page" + std::to_string(element) + "\n";
+    const auto run = run_calculator(script + "key Esc\nkey Esc\nkey Esc\n");
+    for (int element = 1; element <= 110; ++element) {
+        const auto page = run.image("page" + std::to_string(element));
+        ASSERT_EQ(page.width, 640) << element;
+        const uint8_t* grey = page.pixel(630, 470);
+        int outside = 0;
+        for (int y = 25; y < 470; ++y)
+            for (int x = 632; x <= 638; ++x)
+                outside += !std::equal(grey, grey + 3, page.pixel(x, y));
+        EXPECT_EQ(outside, 0) << "element " << element;
+    }
+}
+
 TEST(PeriodicTableTest, NumberBeyondTheDatabaseLeavesTheViewEmpty) {
     for (char mode : {'1', '2'}) {
         const auto run = run_calculator(table(mode) + REST + "snap chart\n" + pick(111) + REST +

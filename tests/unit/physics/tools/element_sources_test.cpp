@@ -115,7 +115,7 @@ TEST(ElementSourcesTest, RecordsTakeEachFieldFromItsSource) {
     EXPECT_EQ(li.boiling_point, 1615.0f);
     EXPECT_EQ(li.density, 0.534f);  // periodictable's
     EXPECT_FLOAT_EQ(li.atomic_volume, 6.94f / 0.534f);
-    EXPECT_FLOAT_EQ(li.electrical_conductivity, 1 / 9.5f);  // from 9.5e-8 Ω·m
+    EXPECT_EQ(li.electrical_conductivity, 0.105f);  // 1 / 9.5e-8 Ω·m, to 3 digits
     EXPECT_FLOAT_EQ(li.thermal_conductivity, 0.85f);        // W/m·K to W/cm·K
     EXPECT_EQ(li.ionization_potential, 5.391715f);          // the first of pymatgen's
     EXPECT_EQ(li.ionization_energy, 520.2f);                // 5.391715 V x 96.485, rounded
@@ -146,7 +146,7 @@ TEST(ElementSourcesTest, ApproximateValuesAreKeptAndBoundsAreNot) {
         float conductivity;
     };
     const Case cases[] = {
-        {"\"about 55 10<sup>-8</sup> &Omega; m\"", 1 / 55.0f},
+        {"\"about 55 10<sup>-8</sup> &Omega; m\"", 0.0182f},
         {"\"&gt; 10<sup>12</sup>10<sup>-8</sup> &Omega; m\"", 0},
         {"\"high 10<sup>-8</sup> &Omega; m\"", 0},
     };
