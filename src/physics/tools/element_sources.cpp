@@ -268,22 +268,31 @@ std::map<int, const JsonValue*> pymatgen_by_number(const JsonValue& table) {
     return elements;
 }
 
+std::string number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// The code field a correction may set besides the numeric ones: where the sources'
+// structure is of another form than the one the density is of.
+const std::string CRYSTAL_STRUCTURE = "crystal_structure";
+
 std::map<std::pair<int, std::string>, const Override*> override_index(
     const std::vector<Override>& rows) {
     std::map<std::pair<int, std::string>, const Override*> index;
     for (const Override& row : rows) {
-        if (std::ranges::none_of(fields(), [&](const Field& f) { return f.name == row.field; }))
+        if (row.field == CRYSTAL_STRUCTURE &&
+            (row.value < 1 || row.value > 9 || row.value != std::floor(row.value)))
+            throw std::runtime_error("overrides: element " + std::to_string(row.element) +
+                                     ": no crystal structure code " + number(row.value));
+        if (row.field != CRYSTAL_STRUCTURE &&
+            std::ranges::none_of(fields(), [&](const Field& f) { return f.name == row.field; }))
             throw std::runtime_error("overrides: element " + std::to_string(row.element) +
                                      ": no field \"" + row.field + "\"");
         index[{row.element, row.field}] = &row;
     }
     return index;
-}
-
-std::string number(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
 }
 
 class Builder {
@@ -329,8 +338,11 @@ class Builder {
         r.oxidation_states =
             oxidation_states(sources_.pymatgen_of(element)["Common oxidation states"]);
         const auto structure = sources_.structures.find(element);
-        r.crystal_structure =
-            structure == sources_.structures.end() ? 9 : crystal_code(structure->second);
+        const auto corrected = corrections_.find({element, CRYSTAL_STRUCTURE});
+        r.crystal_structure = corrected != corrections_.end() ? uint8_t(corrected->second->value)
+                              : structure == sources_.structures.end()
+                                  ? 9
+                                  : crystal_code(structure->second);
         r.element_type = element_type(element);
         r.atomic_number = float(element);
         r.acid_base = physics::ACID_BASE_UNKNOWN;

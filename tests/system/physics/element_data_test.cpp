@@ -16,7 +16,7 @@ namespace {
 
 struct Record {
     std::string name, description, symbol;
-    uint8_t element_type = 0;
+    uint8_t element_type = 0, crystal_structure = 0;
     uint16_t acid_base = 0;
     float boiling_point = 0, melting_point = 0, density = 0, electrical_conductivity = 0,
           thermal_conductivity = 0, ionization_potential = 0, ionization_energy = 0,
@@ -52,6 +52,7 @@ const std::vector<Record>& records() {
             record.description = text_at(r, 23, 152);
             record.symbol = text_at(r, 298, 4);
             record.element_type = uint8_t(r[231]);
+            record.crystal_structure = uint8_t(r[175]);
             record.acid_base = uint16_t(uint8_t(r[244]) | uint8_t(r[245]) << 8);
             record.boiling_point = real_at(r, 232);
             record.melting_point = real_at(r, 236);
@@ -214,6 +215,8 @@ TEST(ElementDataTest, EveryCorrectionHasAReferenceAndIsInTheRecord) {
                                                                    : nullptr;
         if (stored) {
             EXPECT_EQ(*stored, float(value)) << line;
+        } else if (field == "crystal_structure") {
+            EXPECT_EQ(r.crystal_structure, value) << line;
         }
         ++rows;
     }

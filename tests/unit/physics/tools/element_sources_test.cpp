@@ -115,11 +115,11 @@ TEST(ElementSourcesTest, RecordsTakeEachFieldFromItsSource) {
     EXPECT_EQ(li.boiling_point, 1615.0f);
     EXPECT_EQ(li.density, 0.534f);  // periodictable's
     EXPECT_FLOAT_EQ(li.atomic_volume, 6.94f / 0.534f);
-    EXPECT_EQ(li.electrical_conductivity, 0.105f);  // 1 / 9.5e-8 Ω·m, to 3 digits
-    EXPECT_FLOAT_EQ(li.thermal_conductivity, 0.85f);        // W/m·K to W/cm·K
-    EXPECT_EQ(li.ionization_potential, 5.391715f);          // the first of pymatgen's
-    EXPECT_EQ(li.ionization_energy, 520.2f);                // 5.391715 V x 96.485, rounded
-    EXPECT_EQ(li.covalent_radius, 1.28f);                   // Cordero's, within 20 % of bodr's
+    EXPECT_EQ(li.electrical_conductivity, 0.105f);    // 1 / 9.5e-8 Ω·m, to 3 digits
+    EXPECT_FLOAT_EQ(li.thermal_conductivity, 0.85f);  // W/m·K to W/cm·K
+    EXPECT_EQ(li.ionization_potential, 5.391715f);    // the first of pymatgen's
+    EXPECT_EQ(li.ionization_energy, 520.2f);          // 5.391715 V x 96.485, rounded
+    EXPECT_EQ(li.covalent_radius, 1.28f);             // Cordero's, within 20 % of bodr's
     EXPECT_EQ(li.atomic_radius, 1.45f);
     EXPECT_EQ(li.electronegativity, 0.98f);
     EXPECT_EQ(li.crystal_structure, 2);  // BCC
@@ -169,7 +169,9 @@ TEST(ElementSourcesTest, DisagreementStopsTheBuildUntilACorrectionSettlesIt) {
     EXPECT_NE(error.find("element 3 (Li) density: 0.6 against 0.535"), std::string::npos) << error;
     fixture.overrides =
         "3 boiling_point 1615 CRC Handbook: Li bp 1342 C\n3 density 0.534 CRC Handbook: Li\n";
+    fixture.overrides += "3 crystal_structure 4 a reference of ours\n";
     const ElementRecord li = record(build_database(fixture.texts(), 3), 3);
+    EXPECT_EQ(li.crystal_structure, 4);
     EXPECT_EQ(li.boiling_point, 1615.0f);
     EXPECT_EQ(li.density, 0.534f);
 }
@@ -202,6 +204,7 @@ TEST(ElementSourcesTest, BadCorrectionsDescriptionsAndGapsStopTheBuild) {
         {"3 melting_point 453\n", "", "no reference"},
         {"3 colour 4 a reference of ours\n", "", "no field \"colour\""},
         {"3 density -1 a reference of ours\n", "", "bad value"},
+        {"3 crystal_structure 10 a reference of ours\n", "", "no crystal structure code 10"},
         {"3 density 1 a reference of ours\n3 density 2 a reference of ours\n", "", "a second row"},
         {"", two, "element 3: has no description"},
         {"", two + "3 " + std::string(68, 'x') + " rechargeable",
