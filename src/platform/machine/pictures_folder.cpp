@@ -23,8 +23,11 @@ std::filesystem::path next_numbered_picture(const std::filesystem::path& folder,
         char number[16];
         std::snprintf(number, sizeof number, "%03d", n);
         std::filesystem::path candidate = folder / (prefix + "-" + number + ".png");
+        // Any entry takes a name, a link that leads nowhere too: the exclusive create
+        // could never make it.
         std::error_code error;
-        if (!std::filesystem::exists(candidate, error)) return candidate;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, error)))
+            return candidate;
     }
 }
 
