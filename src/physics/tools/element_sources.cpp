@@ -89,16 +89,17 @@ Value first_ionization_potential(const Sources& s, int element) {
     return energies.items.empty() ? std::nullopt : pymatgen_number(energies.items[0]);
 }
 
-// To three significant digits: no resistivity of the sources has more.
-double significant(double value) {
-    const double scale = std::pow(10.0, 2 - std::floor(std::log10(value)));
+// Rounded to digits significant digits.
+double significant(double value, int digits) {
+    const double scale = std::pow(10.0, digits - 1 - std::floor(std::log10(value)));
     return std::round(value * scale) / scale;
 }
 
 // 10^6/Ω·cm from 10^-8 Ω·m: 1 / value.
 Value electrical_conductivity(const Sources& s, int element) {
     const Value resistivity = pymatgen_field(s, element, "Electrical resistivity");
-    return resistivity ? Value(significant(1 / *resistivity)) : std::nullopt;
+    // To three digits: no resistivity of the source has more.
+    return resistivity ? Value(significant(1 / *resistivity, 3)) : std::nullopt;
 }
 
 Value solid_or_liquid_density(const Sources& s, int element) {
@@ -370,8 +371,9 @@ class Builder {
     }
 
     static void derive(int element, ElementRecord& r) {
+        // An ideal gas is good to about four digits at 300 K and 1 atm.
         if (r.element_type == 2 && r.relative_atomic_mass != 0)
-            r.density = float(gas_density(element, r.relative_atomic_mass));
+            r.density = float(significant(gas_density(element, r.relative_atomic_mass), 4));
         r.atomic_volume = r.density == 0 ? 0 : r.relative_atomic_mass / r.density;
         r.ionization_energy =
             float(std::round(double(r.ionization_potential) * KJ_PER_MOL_VOLT * 10) / 10);
