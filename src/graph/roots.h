@@ -1,6 +1,8 @@
 // The polynomial root finder: a scan of the x range in steps of 0.01 for zeros
-// and sign changes, each sign change refined digit by digit on shifted copies of
-// the polynomial.
+// and sign changes. Each step the scan flags stands for the real roots in it, to
+// the 80-bit number nearest each (a whole root found exactly, also one step
+// beside the change); the roots where the curve touches zero without crossing
+// are added, and the list is in increasing order, each root once.
 //
 // find_roots returns exactly what the straightforward scan returns (two full
 // evaluations a step); it evaluates each scan point once, with Horner's scheme
@@ -12,28 +14,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "graph/interrupt.h"
 #include "graph/polynomial.h"
 #include "graph/settings.h"
 
 namespace graph {
 
-// Asked once per evaluation of a sign test; true ends the search as cancelled.
-class Interrupt {
-  public:
-    virtual ~Interrupt() = default;
-    virtual bool cancelled() = 0;
-    // While this thread waits for the other core: returns within a few
-    // milliseconds, having taken the waiting input.
-    virtual void pause();
-};
-
-class NoInterrupt : public Interrupt {
-  public:
-    bool cancelled() override { return false; }
-};
-
 inline constexpr int ROOT_LIST_SIZE = 40;
-inline constexpr int SEARCH_DIGITS = 8;
 inline constexpr long double SCAN_STEP = 0.01L;
 
 struct ScanRange {
@@ -45,7 +32,7 @@ struct ScanRange {
 ScanRange scan_range(const World& w, const Settings& s);
 
 struct RootSearch {
-    std::vector<long double> roots;  // in the order found, at most ROOT_LIST_SIZE
+    std::vector<long double> roots;  // increasing, at most ROOT_LIST_SIZE
     bool cancelled = false;
 };
 

@@ -1,12 +1,11 @@
 #include "graph/screens/display_screen.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <optional>
 #include <string>
 
-#include "calc/display.h"
-#include "calc/screens/calculator.h"
-#include "calc/screens/screen_input.h"
-#include "calc/screens/selector_keypad.h"
 #include "graph/grid.h"
 #include "graph/plot.h"
 #include "graph/screens/break_check.h"
@@ -22,6 +21,7 @@
 #include "ui/break_handler.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
+#include "ui/screen_input.h"
 #include "ui/widgets.h"
 
 namespace graph {
@@ -85,15 +85,15 @@ struct Curve {
     int name_y;  // the inverse's name is one line below
 };
 
-bool plot_curve(const Curve& curve, bool with_inverse, Plotter& plotter, Interrupt& interrupt) {
+bool plot_curve(const Curve& curve, bool with_inverse, const Settings& s, const World& w,
+                Plotter& plotter, Interrupt& interrupt) {
     // The extended screen has no text.
-    const bool names = settings.show_names && !extended_screen_in_use();
-    if (!plot_function(world, settings, curve.samples.function, curve.colour, plotter, interrupt))
+    const bool names = s.show_names && !extended_screen_in_use();
+    if (!plot_function(w, s, curve.samples.function, curve.colour, plotter, interrupt))
         return false;
     if (names) write_name(2, curve.name_y, curve.name, curve.colour);
     if (!with_inverse) return true;
-    if (!plot_inverse(world, settings, curve.samples.inverse, curve.inverse_colour, plotter,
-                      interrupt))
+    if (!plot_inverse(w, s, curve.samples.inverse, curve.inverse_colour, plotter, interrupt))
         return false;
     if (names) write_name(2, curve.name_y + 10, curve.inverse_name, curve.inverse_colour);
     return true;
@@ -101,24 +101,29 @@ bool plot_curve(const Curve& curve, bool with_inverse, Plotter& plotter, Interru
 
 }  // namespace
 
-bool draw_graph_picture(const GraphState& state, Interrupt& interrupt) {
+bool draw_graph_picture(const GraphState& state, const Settings& s, const World& w,
+                        Interrupt& interrupt) {
     Plotter16 plotter_16;
     PlotterExtended plotter_extended;
     Plotter* plotter = &plotter_16;
     if (extended_screen_in_use()) {
-        draw_extended_axes(world, settings);
+        draw_extended_axes(w, s);
         plotter = &plotter_extended;
     } else {
-        draw_axes(world, settings);
+        draw_axes(w, s);
     }
     const Labels& labels = state.labels;
     const bool inverse = !state.skip_inverse;
     if (state.overlay_mode &&
         !plot_curve({state.overlay, COLOUR_G, COLOUR_G_INVERSE, labels.g, labels.g_inverse, 75},
-                    inverse, *plotter, interrupt))
+                    inverse, s, w, *plotter, interrupt))
         return false;
-    return plot_curve({state.samples, COLOUR_F, COLOUR_F_INVERSE, labels.f, labels.f_inverse, 55},
-                      inverse, *plotter, interrupt);
+    if (!plot_curve({state.samples, COLOUR_F, COLOUR_F_INVERSE, labels.f, labels.f_inverse, 55},
+                    inverse, s, w, *plotter, interrupt))
+        return false;
+    if (s.show_resolution && !extended_screen_in_use())
+        write_name(3, 100, resolution_name(s.level), COLOUR_F);
+    return true;
 }
 
 namespace {
@@ -141,28 +146,28 @@ void console_text(int column, int row, const std::string& text) {
 }
 
 // The live and the fixed cursor position until Esc or the right button.
-void cursor_readout() {
-    if (settings.show_resolution) write_name(3, 100, resolution_name(settings.level), COLOUR_F);
+void cursor_readout(const Settings& s, const World& w) {
     ui::mouse.set_shape(ui::POINTER_CROSS_HAIR);
     ui::mouse.show();
     int last_x = -1, last_y = -1;
     CursorPoint point{0, 0};
+    ReadoutLine live, fixed;
     for (;;) {
         ui::mouse.read_state();
         if (ui::mouse.x() != last_x || ui::mouse.y() != last_y) {
             last_x = ui::mouse.x();
             last_y = ui::mouse.y();
-            point = cursor_point(world, settings, last_x, last_y);
-            if (settings.show_cursor) console_text(2, 2, cursor_text(point));
+            point = cursor_point(w, s, last_x, last_y);
+            if (s.show_cursor) console_text(2, 2, live.next(cursor_text(point)));
         }
-        const calc::ScreenInput input = calc::poll_screen_input();
-        if (input == calc::ScreenInput::left_press) {
+        const ui::ScreenInput input = ui::poll_screen_input();
+        if (input == ui::ScreenInput::left_press) {
             ui::wait_for_release(0);
-            if (settings.show_fixed_cursor) console_text(2, 3, cursor_text(point));
-        } else if (input == calc::ScreenInput::right_press) {
+            if (s.show_fixed_cursor) console_text(2, 3, fixed.next(cursor_text(point)));
+        } else if (input == ui::ScreenInput::right_press) {
             ui::wait_for_release(1);
             break;
-        } else if (input == calc::ScreenInput::key && (ui::read_key() & 0xFF) == KEY_ESC) {
+        } else if (input == ui::ScreenInput::key && (ui::read_key() & 0xFF) == KEY_ESC) {
             break;
         }
     }
@@ -170,59 +175,91 @@ void cursor_readout() {
 }
 
 // The calculator under the selector keypad, both displays cleared.
-void restore_calculator() {
+void restore_calculator(const CalculatorScreen& calculator) {
     ui::mouse.hide();
     gfx::setviewport(0, 0, gfx::getmaxx(), gfx::getmaxy(), 1);
-    calc::draw_calculator_screen();
-    calc::type_into_display("", false);
-    calc::draw_selector_keypad("GRAPHS");
-    calc::clear_selector_entry();
-    calc::type_into_small_field("", false);
+    calculator.redraw();
+    calculator.redraw_selector();
     ui::mouse.show();
 }
 
-// Creates the next free graph-NNN.png; its name, or empty when none could be written.
-std::string write_picture(const pc::RgbImage& image) {
+// The folder and the number of the next saved graph: graph-NNN in the pictures
+// folder, without an extension; each file saved of one graph is this name with
+// its own.
+std::filesystem::path next_graph_name() {
+    return pc::next_numbered_picture(pc::pictures_folder(), "graph").replace_extension();
+}
+
+// Creates NAME.png under the next free name; its path, or nothing when it could not
+// be written.
+std::optional<std::filesystem::path> write_picture(const pc::RgbImage& image) {
     const std::string bytes = pc::encode_png(image);
-    const std::filesystem::path folder = pc::pictures_folder();
     for (int tries = 0; tries < 1000; ++tries) {
-        const std::filesystem::path path = pc::next_numbered_picture(folder, "graph");
+        std::filesystem::path path = next_graph_name();
+        path += ".png";
         const int error = pc::write_new_file(path, bytes);
         if (error == EEXIST) continue;  // taken meanwhile
-        return error == 0 ? path.filename().string() : "";
+        if (error != 0) break;
+        return path;
     }
-    return "";
+    return std::nullopt;
+}
+
+// The folder as a user finds it: absolute, without a trailing separator.
+std::string shown_folder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, error).lexically_normal();
+    if (error) absolute = folder;
+    if (!absolute.has_filename() && absolute != absolute.root_path())
+        absolute = absolute.parent_path();
+    return absolute.string();
+}
+
+// The message with the folder's front cut to "..." where it is wider than the box.
+std::string saved_message(const std::string& before, const std::string& folder) {
+    constexpr int WIDEST = 580;  // inside the message box's frame
+    gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
+    std::string shown = folder;
+    while (gfx::textwidth(before + shown) > WIDEST && shown.size() > 3)
+        shown = "..." + shown.substr(std::min(shown.size(), std::size_t(4)));
+    return before + shown;
 }
 
 }  // namespace
 
-bool display_graph(const GraphState& state) {
+bool display_graph(const GraphState& state, const Settings& s, const World& w,
+                   const CalculatorScreen& calculator) {
     ui::mouse.hide();
     ui::computation_in_progress = 1;
     ui::keep_pointer_hidden = 1;
     BreakKeys break_keys;
-    const bool completed = draw_graph_picture(state, break_keys);
+    const bool completed = draw_graph_picture(state, s, w, break_keys);
     if (extended_screen_in_use()) {
         if (completed) wait_on_extended_screen();
         leave_extended_screen();
     } else if (completed) {
-        cursor_readout();
+        cursor_readout(s, w);
     }
     ui::keep_pointer_hidden = 0;
     ui::computation_in_progress = 0;
-    restore_calculator();
+    restore_calculator(calculator);
     return completed;
 }
 
-void save_graph_picture(const GraphState& state) {
+void save_graph_picture(const GraphState& state, const Settings& s, const World& w,
+                        const CalculatorScreen& calculator) {
     ui::mouse.hide();
     NoInterrupt drawn_whole;
-    draw_graph_picture(state, drawn_whole);
+    draw_graph_picture(state, s, w, drawn_whole);
     const pc::Machine& machine = pc::machine();
-    const std::string name = write_picture(pc::render_screen(machine.display, machine.mouse));
+    const std::optional<std::filesystem::path> saved =
+        write_picture(pc::render_screen(machine.display, machine.mouse));
     if (extended_screen_in_use()) leave_extended_screen();
-    restore_calculator();
-    ui::message_box(name.empty() ? "ERROR  :Can't Save The Graph" : "Graph Saved As " + name);
+    restore_calculator(calculator);
+    ui::message_box(saved ? saved_message("Graph Saved As " + saved->filename().string() + " In ",
+                                          shown_folder(saved->parent_path()))
+                          : saved_message("ERROR  :Can't Save The Graph In ",
+                                          shown_folder(pc::pictures_folder())));
 }
 
 }  // namespace graph
