@@ -20,7 +20,7 @@ struct Record {
     uint16_t acid_base = 0;
     float boiling_point = 0, melting_point = 0, density = 0, electrical_conductivity = 0,
           thermal_conductivity = 0, ionization_potential = 0, ionization_energy = 0,
-          atomic_volume = 0, relative_atomic_mass = 0;
+          atomic_volume = 0, covalent_radius = 0, relative_atomic_mass = 0;
 };
 
 float real_at(const std::string& bytes, std::size_t offset) {
@@ -62,6 +62,7 @@ const std::vector<Record>& records() {
             record.ionization_potential = real_at(r, 266);
             record.ionization_energy = real_at(r, 270);
             record.atomic_volume = real_at(r, 274);
+            record.covalent_radius = real_at(r, 282);
             record.relative_atomic_mass = real_at(r, 294);
             out.push_back(record);
         }
@@ -212,11 +213,14 @@ TEST(ElementDataTest, EveryCorrectionHasAReferenceAndIsInTheRecord) {
                               : field == "density"                 ? &r.density
                               : field == "electrical_conductivity" ? &r.electrical_conductivity
                               : field == "ionization_potential"    ? &r.ionization_potential
+                              : field == "covalent_radius"         ? &r.covalent_radius
                                                                    : nullptr;
         if (stored) {
             EXPECT_EQ(*stored, float(value)) << line;
         } else if (field == "crystal_structure") {
             EXPECT_EQ(r.crystal_structure, value) << line;
+        } else {
+            ADD_FAILURE() << "a field this test does not read: " << line;
         }
         ++rows;
     }
