@@ -1,5 +1,6 @@
 # Shared by the window benchmark and the window tests: a private X server.
 # Source it, then: xvfb_start (sets DISPLAY; false when Xvfb is missing), xvfb_stop.
+# XVFB_SCREEN gives the screen's size and depth (default 1280x1024x24).
 
 # The server picks a free display itself and writes its number once it is ready, so
 # that servers started at the same time (tests run in parallel) never share one.
@@ -7,7 +8,7 @@ xvfb_start() {
     command -v Xvfb >/dev/null || return 1
     local number_file tries
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     XVFB_PID=$!
     for tries in $(seq 200); do
         if [ "$(wc -l <"$number_file")" -ge 1 ]; then
