@@ -104,13 +104,29 @@ std::vector<Found> roots_between(const Coefficients& q, const std::vector<Found>
     auto add = [&](long double x, int multiplicity) {
         if (roots.empty() || roots.back().x != x) roots.push_back({x, multiplicity});
     };
+    std::vector<Value> values;
+    for (const Mark& m : marks) values.push_back(value_of(q, m.x));
+    // At a turning point a value lost in the ordinary evaluation's error is a
+    // repeated root, unless the turning point next to it is one too, of the
+    // certain other sign: then the curve crosses between them, and roots closer
+    // together than that error are roots all the same.
+    auto lost_in_error = [&](std::size_t i) {
+        return marks[i].multiplicity > 0 && std::fabs(values[i].value) <= values[i].plain_bound;
+    };
+    auto crosses_beside = [&](std::size_t i) {
+        const int sign = certain_sign(values[i]);
+        auto opposite = [&](std::size_t j) {
+            return lost_in_error(j) && certain_sign(values[j]) == -sign;
+        };
+        return sign != 0 &&
+               ((i > 0 && opposite(i - 1)) || (i + 1 < marks.size() && opposite(i + 1)));
+    };
     int previous_sign = 0;
     for (std::size_t i = 0; i < marks.size(); ++i) {
-        const Value v = value_of(q, marks[i].x);
-        // At a turning point a value lost in the evaluation's error is a repeated
-        // root; an overflow is no root, only a sign unknown.
+        const Value& v = values[i];
+        // An overflow is no root, only a sign unknown.
         const bool zero = std::isfinite(v.bound) &&
-                          (marks[i].multiplicity > 0 ? std::fabs(v.value) <= v.plain_bound
+                          (marks[i].multiplicity > 0 ? lost_in_error(i) && !crosses_beside(i)
                                                      : certain_sign(v) == 0);
         const int sign = zero ? 0 : certain_sign(v);
         if (i > 0 && previous_sign != 0 && sign != 0 && sign != previous_sign)

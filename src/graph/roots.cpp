@@ -60,12 +60,12 @@ RootContext context_for(const Polynomial& p, ScanRange range) {
     return {p, real_roots(p, range.start, scan_end(range))};
 }
 
-// The scan's list in increasing order, each root once, with the roots where the
-// curve touches zero without crossing, which no sign change shows.
+// The scan's list in increasing order, each root once, with the real roots no
+// sign change at the scan points shows: where the curve touches zero without
+// crossing, and roots closer together than a step.
 void finish(RootSearch& search, const RootContext& context) {
     if (search.cancelled) return;
-    for (const RealRoot& root : context.real)
-        if (root.touching) search.roots.push_back(root.x);
+    for (const RealRoot& root : context.real) search.roots.push_back(root.x);
     std::sort(search.roots.begin(), search.roots.end());
     search.roots.erase(std::unique(search.roots.begin(), search.roots.end()), search.roots.end());
     if (search.roots.size() > ROOT_LIST_SIZE) search.roots.resize(ROOT_LIST_SIZE);

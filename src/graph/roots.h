@@ -1,8 +1,9 @@
 // The polynomial root finder: a scan of the x range in steps of 0.01 for zeros
 // and sign changes. Each step the scan flags stands for the real roots in it, to
 // the 80-bit number nearest each (a whole root found exactly, also one step
-// beside the change); the roots where the curve touches zero without crossing
-// are added, and the list is in increasing order, each root once.
+// beside the change); the real roots no sign change shows (where the curve
+// touches zero without crossing, or two roots lie within one step) are added,
+// and the list is in increasing order, each root once.
 //
 // find_roots returns exactly what the straightforward scan returns (two full
 // evaluations a step); it evaluates each scan point once, with Horner's scheme

@@ -159,6 +159,9 @@ const std::vector<RootCase> ROOT_CASES = {
     {"(x^2-2)^2 touches at both", {{0, 1, 2, 1, 2}}, true},
     {"(x^2-3)^3(x+11)", {{0, 1, 3, 1, 3}, {-11, 0, 0, 1}}},
     {"(5x+7)(x^2+2x-4)", {{-7, 0, 0, 5}, {-1, 1, 5, 1}}},
+    // Turning points between them whose values are lost in the ordinary
+    // evaluation's error, and of certain opposite signs.
+    {"roots a millionth apart", {{1, 0, 0, 1}, {1000001, 0, 0, 1000000}, {1000002, 0, 0, 1000000}}},
 };
 
 class RootTableTest : public testing::TestWithParam<RootCase> {};
