@@ -17,6 +17,7 @@
 #include "platform/machine/bios.h"
 #include "platform/machine/key_words.h"
 #include "platform/machine/machine.h"
+#include "platform/shown/shown_text.h"
 #include "services/launch.h"
 #include "ui/break_handler.h"
 #include "ui/colours.h"
@@ -51,11 +52,12 @@ bool is_number_text(const std::string& text) {
     return text.find_first_not_of("0123456789ABCDEF.+-e") == std::string::npos;
 }
 
-// Ctrl+Ins: the number on display goes to the clipboard.
-void copy_display() {
+// Ctrl+Ins copies the number on display; there is nothing to copy while it shows
+// anything else.
+std::string displayed_number() {
     const std::size_t first = state.display.find_first_not_of(' ');
     const std::string number = first == std::string::npos ? "" : state.display.substr(first);
-    if (is_number_text(number)) pc::set_clipboard(number);
+    return is_number_text(number) ? number : std::string();
 }
 
 // Shift+Ins and Ctrl+V: the clipboard is typed, or refused whole with the short beep.
@@ -89,10 +91,6 @@ Key typed_key() {
     const uint16_t word = ui::read_key();
     const bool shift = shift_held();  // as it is while the key is taken
     const uint8_t scan = word >> 8;
-    if (scan == pc::SCAN_CTRL_INSERT) {
-        copy_display();
-        return Key::no_meaning;
-    }
     if ((scan == pc::SCAN_INSERT && shift) || word == pc::KEY_CTRL_V) {
         paste_as_keys();
         return Key::no_meaning;
@@ -190,6 +188,7 @@ Key read_keypad() {
 }
 
 void calculator() {
+    const pc::ShownText shown({"the display", displayed_number, {}});
     frontend = SCREEN_FRONTEND;
     start_calculation();
     for (;;) {

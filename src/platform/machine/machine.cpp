@@ -9,6 +9,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/window_settings.h"
+#include "platform/machine/cp437.h"
 #include "platform/machine/machine_private.h"
 #include "platform/machine/overrides.h"
 #include "platform/machine/trace.h"
@@ -148,6 +149,11 @@ void set_clipboard(const std::string& text) {
 std::string clipboard() {
     Machine& m = machine();
     return m.backend ? m.backend->clipboard() : std::string();
+}
+
+void show_window_notice(const std::string& text) {
+    trace("title " + trace_quote(utf8_to_cp437(text)));
+    if (Machine& m = machine(); m.backend) m.backend->show_notice(text);
 }
 
 bool screen_shows_graphics() {

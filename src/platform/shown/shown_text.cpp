@@ -1,0 +1,178 @@
+#include "platform/shown/shown_text.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "platform/machine/cp437.h"
+#include "platform/machine/machine.h"
+
+namespace pc {
+
+namespace {
+
+struct DrawnText {
+    int left, top, width;
+    std::string cp437;
+};
+
+struct Rect {
+    int left, top, right, bottom;
+    bool holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// A frame's texts by their corner: a text drawn again in the same place replaces it.
+using Texts = std::map<std::pair<int, int>, DrawnText>;
+
+struct Source {
+    int id;
+    std::optional<Rect> area;  // a frame
+    Texts texts;
+    ShownContent content;
+};
+
+struct Store {
+    std::vector<Source> sources;  // the last is on top
+    int next_id = 1;
+};
+
+Store& store() {
+    static Store instance;
+    return instance;
+}
+
+Source* find(int id) {
+    for (Source& s : store().sources)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+int open_source(Source source) {
+    Store& s = store();
+    source.id = s.next_id++;
+    const int id = source.id;
+    s.sources.push_back(std::move(source));
+    return id;
+}
+
+void close_source(int id) {
+    auto& sources = store().sources;
+    std::erase_if(sources, [id](const Source& s) { return s.id == id; });
+}
+
+// Texts on one row are one line; texts that touch are one word.
+std::vector<std::string> lines_of(const Texts& texts) {
+    std::vector<const DrawnText*> order;
+    for (const auto& [corner, text] : texts) order.push_back(&text);
+    std::stable_sort(order.begin(), order.end(), [](const DrawnText* a, const DrawnText* b) {
+        return a->top != b->top ? a->top < b->top : a->left < b->left;
+    });
+    std::vector<std::string> lines;
+    const DrawnText* previous = nullptr;
+    for (const DrawnText* text : order) {
+        const std::string utf8 = cp437_to_utf8(text->cp437);
+        if (previous && previous->top == text->top) {
+            const bool apart = text->left > previous->left + previous->width + 1;
+            lines.back() += (apart ? " " : "") + utf8;
+        } else {
+            lines.push_back(utf8);
+        }
+        previous = text;
+    }
+    for (std::string& line : lines) {
+        const auto end = line.find_last_not_of(' ');
+        line.erase(end == std::string::npos ? 0 : end + 1);
+    }
+    std::erase_if(lines, [](const std::string& line) { return line.empty(); });
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+// The topmost frame that holds the point.
+Source* frame_at(int x, int y) {
+    auto& sources = store().sources;
+    for (auto s = sources.rbegin(); s != sources.rend(); ++s)
+        if (s->area && s->area->holds(x, y)) return &*s;
+    return nullptr;
+}
+
+}  // namespace
+
+ShownFrame::ShownFrame(int left, int top, int right, int bottom)
+    : id_(open_source(Source{0, Rect{left, top, right, bottom}, {}, {"the message", {}, {}}})) {}
+
+ShownFrame::ShownFrame(ShownFrame&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+
+ShownFrame& ShownFrame::operator=(ShownFrame&& other) noexcept {
+    if (this != &other) {
+        if (id_) close_source(id_);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+ShownFrame::~ShownFrame() {
+    if (id_) close_source(id_);
+}
+
+void ShownFrame::clear() const {
+    if (Source* s = find(id_)) s->texts.clear();
+}
+
+ShownText::ShownText(ShownContent content)
+    : id_(open_source(Source{0, std::nullopt, {}, std::move(content)})) {}
+
+ShownText::~ShownText() {
+    close_source(id_);
+}
+
+void note_text_drawn(int left, int top, int width, int, std::string_view cp437) {
+    if (store().sources.empty()) return;
+    Source* frame = frame_at(left, top);
+    if (!frame) return;
+    frame->texts[{left, top}] = DrawnText{left, top, width, std::string(cp437)};
+}
+
+void note_area_filled(int left, int top, int right, int bottom) {
+    const Rect area{left, top, right, bottom};
+    for (Source& s : store().sources) {
+        if (!s.area) continue;
+        std::erase_if(s.texts, [&](const auto& entry) {
+            return area.holds(entry.first.first, entry.first.second);
+        });
+    }
+}
+
+std::optional<TopText> top_shown_text() {
+    const auto& sources = store().sources;
+    for (auto s = sources.rbegin(); s != sources.rend(); ++s) {
+        TopText top{s->id, s->area.has_value(), s->content.what, {}, {}};
+        if (s->area) {
+            top.spoken = lines_of(s->texts);
+            if (top.spoken.empty()) continue;
+            top.copy = joined(top.spoken);
+        } else {
+            top.copy = s->content.copy ? s->content.copy() : std::string();
+            const std::string words = s->content.spoken ? s->content.spoken() : top.copy;
+            if (!words.empty()) top.spoken.push_back(words);
+        }
+        return top;
+    }
+    return std::nullopt;
+}
+
+bool copy_shown_text() {
+    const std::optional<TopText> top = top_shown_text();
+    if (!top) return false;
+    if (top->copy.empty()) return true;  // nothing to copy now, but the key was meant here
+    set_clipboard(top->copy);
+    show_window_notice("copied " + top->what);
+    return true;
+}
+
+}  // namespace pc
