@@ -1,6 +1,7 @@
 #include "graph/screens/display_screen.h"
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "calc/display.h"
@@ -19,6 +20,7 @@
 #include "platform/machine/pictures_folder.h"
 #include "platform/machine/png.h"
 #include "platform/machine/screen_image.h"
+#include "platform/shown/shown_text.h"
 #include "ui/break_handler.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
@@ -140,6 +142,12 @@ void console_text(int column, int row, const std::string& text) {
     gfx::setviewport(viewport.left, viewport.top, viewport.right, viewport.bottom, viewport.clip);
 }
 
+std::string readout_line(CursorPoint point) {
+    std::string line = cursor_text(point);
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
 // The live and the fixed cursor position until Esc or the right button.
 void cursor_readout() {
     if (settings.show_resolution) write_name(3, 100, resolution_name(settings.level), COLOUR_F);
@@ -147,6 +155,16 @@ void cursor_readout() {
     ui::mouse.show();
     int last_x = -1, last_y = -1;
     CursorPoint point{0, 0};
+    std::optional<CursorPoint> fixed;
+    const pc::ShownText shown({"the readout",
+                               [&] {
+                                   if (!settings.show_cursor) return std::string();
+                                   const bool both = fixed && settings.show_fixed_cursor;
+                                   return readout_line(point) +
+                                          (both ? "\n" + readout_line(*fixed) : "");
+                               },
+                               {},
+                               true});
     for (;;) {
         ui::mouse.read_state();
         if (ui::mouse.x() != last_x || ui::mouse.y() != last_y) {
@@ -158,6 +176,7 @@ void cursor_readout() {
         const calc::ScreenInput input = calc::poll_screen_input();
         if (input == calc::ScreenInput::left_press) {
             ui::wait_for_release(0);
+            fixed = point;
             if (settings.show_fixed_cursor) console_text(2, 3, cursor_text(point));
         } else if (input == calc::ScreenInput::right_press) {
             ui::wait_for_release(1);

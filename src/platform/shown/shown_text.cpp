@@ -79,9 +79,11 @@ std::vector<std::string> lines_of(const Texts& texts) {
         }
         previous = text;
     }
+    // The blanks that place a text in its box are not part of the line.
     for (std::string& line : lines) {
         const auto end = line.find_last_not_of(' ');
         line.erase(end == std::string::npos ? 0 : end + 1);
+        line.erase(0, line.find_first_not_of(' '));
     }
     std::erase_if(lines, [](const std::string& line) { return line.empty(); });
     return lines;
@@ -151,7 +153,8 @@ void note_area_filled(int left, int top, int right, int bottom) {
 std::optional<TopText> top_shown_text() {
     const auto& sources = store().sources;
     for (auto s = sources.rbegin(); s != sources.rend(); ++s) {
-        TopText top{s->id, s->area.has_value(), s->content.what, {}, {}};
+        TopText top{s->id, s->area.has_value(), s->content.spoken_on_request, s->content.what, {},
+                    {}};
         if (s->area) {
             top.spoken = lines_of(s->texts);
             if (top.spoken.empty()) continue;

@@ -30,11 +30,12 @@ class ShownFrame {
 
 // Text a screen gives for what it shows. copy gives the clipboard's text (UTF-8, a
 // line each, without the last end of line); spoken, when set, the words for speech
-// (else the copy is spoken).
+// (else the copy is spoken), each time they change unless only on request.
 struct ShownContent {
     std::string what;  // "the display": named in the window title after a copy
     std::function<std::string()> copy;
-    std::function<std::string()> spoken;
+    std::function<std::string()> spoken = {};
+    bool spoken_on_request = false;  // a readout that follows the pointer
 };
 
 class ShownText {
@@ -57,6 +58,7 @@ void note_area_filled(int left, int top, int right, int bottom);
 struct TopText {
     int id = 0;
     bool box = false;  // a frame: its lines are spoken as they come
+    bool spoken_on_request = false;
     std::string what;
     std::string copy;                 // UTF-8, lines ending in "\n" but the last
     std::vector<std::string> spoken;  // a box's lines, or the screen's words as one
