@@ -11,6 +11,7 @@
 #include "calc/screens/paste.h"
 #include "calc/screens/screen_frontend.h"
 #include "calc/screens/screen_keys.h"
+#include "calc/screens/spoken.h"
 #include "calc/screens/typed_keys.h"
 #include "calc/state.h"
 #include "platform/gfx/graphics.h"
@@ -18,6 +19,7 @@
 #include "platform/machine/key_words.h"
 #include "platform/machine/machine.h"
 #include "platform/shown/shown_text.h"
+#include "platform/speech/speech.h"
 #include "services/launch.h"
 #include "ui/break_handler.h"
 #include "ui/colours.h"
@@ -39,9 +41,15 @@ void wait_for_left_release() {
     for (ui::mouse.read_state(); ui::mouse.buttons() & 1; ui::mouse.read_state()) pc::idle();
 }
 
+// A key pressed by its button or by a chord is named to a listener.
+Key said(Key key) {
+    pc::speak(key_words(keypad_button(key).label));
+    return key;
+}
+
 Key clicked_button() {
     const ui::TableClick click = ui::click_in_table<KeypadButton>(KEYPAD, 1);
-    if (click.press == ui::Press::clicked) return KEYPAD[click.index].key;
+    if (click.press == ui::Press::clicked) return said(KEYPAD[click.index].key);
     if (click.press == ui::Press::missed) wait_for_left_release();
     return Key::no_meaning;
 }
@@ -58,6 +66,10 @@ std::string displayed_number() {
     const std::size_t first = state.display.find_first_not_of(' ');
     const std::string number = first == std::string::npos ? "" : state.display.substr(first);
     return is_number_text(number) ? number : std::string();
+}
+
+std::string display_words() {
+    return number_words(state.display);
 }
 
 // Shift+Ins and Ctrl+V: the clipboard is typed, or refused whole with the short beep.
@@ -83,7 +95,7 @@ Key pressed_by_chord(Key key) {
     draw_key_button(key, 1);
     pc::delay(CHORD_PRESS_MS);
     draw_key_button(key, 0);
-    return key;
+    return said(key);
 }
 
 // A key, or nothing for the clipboard keys, which act at once.
@@ -188,7 +200,7 @@ Key read_keypad() {
 }
 
 void calculator() {
-    const pc::ShownText shown({"the display", displayed_number, {}});
+    const pc::ShownText shown({"the display", displayed_number, display_words});
     frontend = SCREEN_FRONTEND;
     start_calculation();
     for (;;) {

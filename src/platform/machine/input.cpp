@@ -5,6 +5,7 @@
 #include "platform/machine/key_words.h"
 #include "platform/machine/machine.h"
 #include "platform/shown/shown_text.h"
+#include "platform/speech/speech.h"
 
 namespace pc {
 
@@ -22,6 +23,7 @@ void post_key(const KeyStroke& key) {
     keyboard.shift_flags = key.shift_flags;
     // The window's own keys, which the program never sees.
     if ((key.word >> 8) == SCAN_CTRL_INSERT && copy_shown_text()) return;
+    if (take_speech_key(key.word)) return;
     KeyIntercept intercept = keyboard.intercept;
     if (intercept) {
         if (key.e0_prefix && intercept(0xE0)) return;

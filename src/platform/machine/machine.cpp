@@ -13,6 +13,7 @@
 #include "platform/machine/machine_private.h"
 #include "platform/machine/overrides.h"
 #include "platform/machine/trace.h"
+#include "platform/speech/speech.h"
 
 namespace pc {
 
@@ -66,6 +67,7 @@ void finish(int code) {
     if (finishing) return;
     finishing = true;
     std::fflush(stdout);
+    end_speech();
     if (instance && instance->backend) instance->backend->shutdown(*instance);
     trace("exit " + std::to_string(code));
 }
@@ -169,6 +171,7 @@ void keep_text_on_exit() {
 }
 
 void idle() {
+    speech_idle();
     Machine& m = machine();
     if (m.before_present) m.before_present();
     backend().present(m);

@@ -95,6 +95,18 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 // The topmost frame that holds the point.
 Source* frame_at(int x, int y) {
     auto& sources = store().sources;
@@ -162,7 +174,7 @@ std::optional<TopText> top_shown_text() {
         } else {
             top.copy = s->content.copy ? s->content.copy() : std::string();
             const std::string words = s->content.spoken ? s->content.spoken() : top.copy;
-            if (!words.empty()) top.spoken.push_back(words);
+            top.spoken = split_lines(words);
         }
         return top;
     }

@@ -61,7 +61,7 @@ struct TopText {
     bool spoken_on_request = false;
     std::string what;
     std::string copy;                 // UTF-8, lines ending in "\n" but the last
-    std::vector<std::string> spoken;  // a box's lines, or the screen's words as one
+    std::vector<std::string> spoken;  // the lines to say, of a box or a screen
 };
 std::optional<TopText> top_shown_text();
 
