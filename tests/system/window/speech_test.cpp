@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "calc_screens/calculator_run.h"
+#include "graph/graph_run.h"
 #include "ssip_server.h"
 
 namespace speech_test {
@@ -97,6 +99,29 @@ TEST(SpeechTest, TheMenuWhenItOpensAndTheChoiceTyped) {
     // The selector keypad row by row, then the number typed into its display.
     EXPECT_EQ(spoken(heard.messages),
               (Lines{"0", "0", "CA Off", "7 8 9", "4 5 6", "1 2 3", "0 MENU ◄─┘", "2"}));
+}
+
+TEST(SpeechTest, TheTitleMenuWhenItOpens) {
+    SocketFolder folder;
+    SsipServer server(folder.path());
+    harness::Options options;
+    options.env = {{"QUILLET_SPEECH", "1"}, {"SPEECHD_ADDRESS", server.address()}};
+    const auto run = harness::run_program("quillet", "key Enter\nkey Alt+X\n", options);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(server.spoken(), (Lines{"Quillet Ver 1.00", "Calculator & Others", "Help", "Exit"}));
+}
+
+TEST(SpeechTest, TheGraphReadoutOnlyOnRequest) {
+    using namespace graph_test;
+    const std::string display = choose(1, {"2", "1"}) + set_up(3, 1, 1) + item(1);
+    const Heard heard =
+        run_speaking(display + "move 321 241\nmove 330 241\nkey F9\nkey Esc\n" + item(12) + "key Esc\n");
+    const Lines said = spoken(heard.messages);
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const std::string& s) { return s.starts_with("X = "); }),
+              1);
+    // The pointer 9 pixels right of the centre, at scale 1 (a unit is 20 pixels).
+    EXPECT_NE(std::find(said.begin(), said.end(), "X = 0.4500, Y = 0.0000"), said.end());
 }
 
 TEST(SpeechTest, AnElementPageLineByLine) {
