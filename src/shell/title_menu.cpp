@@ -160,10 +160,11 @@ void draw_title_screen() {
 int title_menu() {
     // The menu's buttons as text, for Ctrl+Ins and speech.
     const pc::ShownText shown({"the menu", [] {
-        std::string text = "Quillet Ver 1.00";
-        for (const MenuButton* b : {&CALCULATOR, &HELP, &EXIT}) text += "\n" + std::string(b->label);
-        return text;
-    }});
+                                   std::string text = "Quillet Ver 1.00";
+                                   for (const MenuButton* b : {&CALCULATOR, &HELP, &EXIT})
+                                       text += "\n" + std::string(b->label);
+                                   return text;
+                               }});
     ui::mouse.set_shape(ui::POINTER_SMILE);
     while (menu_pass() != MenuAction::leave) {
     }

@@ -1,6 +1,7 @@
 #include "calc/screens/calculator.h"
 
 #include <string>
+#include <utility>
 
 #include "calc/dispatch.h"
 #include "calc/display.h"
@@ -83,6 +84,11 @@ bool shift_held() {
     return pc::bios_shift_flags() & (pc::SHIFT_LEFT | pc::SHIFT_RIGHT);
 }
 
+// Tab, then an Alt chord, is that chord with Shift: the second way to every
+// Alt+Shift key, for desktops that take Alt+Shift to switch the keyboard layout.
+constexpr uint16_t KEY_SECOND_FUNCTION = 0x0F09;
+bool second_function_latched = false;
+
 void draw_key_button(Key key, int state) {
     const KeypadButton& b = keypad_button(key);
     ui::mouse.hide();
@@ -107,7 +113,12 @@ Key typed_key() {
         paste_as_keys();
         return Key::no_meaning;
     }
-    const Key chord = key_for_chord_word(word, shift);
+    const bool latched = std::exchange(second_function_latched, word == KEY_SECOND_FUNCTION);
+    if (second_function_latched) {
+        pc::speak("shift");
+        return Key::no_meaning;
+    }
+    const Key chord = key_for_chord_word(word, shift || latched);
     if (chord != Key::no_meaning) return pressed_by_chord(chord);
     return key_for_word(word);
 }

@@ -114,8 +114,8 @@ TEST(SpeechTest, TheTitleMenuWhenItOpens) {
 TEST(SpeechTest, TheGraphReadoutOnlyOnRequest) {
     using namespace graph_test;
     const std::string display = choose(1, {"2", "1"}) + set_up(3, 1, 1) + item(1);
-    const Heard heard =
-        run_speaking(display + "move 321 241\nmove 330 241\nkey F9\nkey Esc\n" + item(12) + "key Esc\n");
+    const Heard heard = run_speaking(display + "move 321 241\nmove 330 241\nkey F9\nkey Esc\n" +
+                                     item(12) + "key Esc\n");
     const Lines said = spoken(heard.messages);
     EXPECT_EQ(std::count_if(said.begin(), said.end(),
                             [](const std::string& s) { return s.starts_with("X = "); }),
