@@ -12,6 +12,7 @@
 #include "graph/plot.h"
 #include "graph/screens/break_check.h"
 #include "graph/screens/extended_graph.h"
+#include "graph/screens/graph_files.h"
 #include "graph/screens/plotter_16.h"
 #include "graph/screens/plotter_extended.h"
 #include "platform/fonts/fonts.h"
@@ -19,6 +20,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/pictures_folder.h"
 #include "platform/machine/png.h"
+#include "platform/machine/print_scale.h"
 #include "platform/machine/screen_image.h"
 #include "platform/shown/shown_text.h"
 #include "ui/break_handler.h"
@@ -236,9 +238,12 @@ bool display_graph(const GraphState& state) {
 void save_graph_picture(const GraphState& state) {
     ui::mouse.hide();
     NoInterrupt drawn_whole;
+    const pc::TextCapture texts;
     draw_graph_picture(state, drawn_whole);
     const pc::Machine& machine = pc::machine();
-    const std::string name = write_picture(pc::render_screen(machine.display, machine.mouse));
+    const std::string name = write_picture(
+        pc::enlarged(pc::render_screen(machine.display, machine.mouse), pc::print_scale()));
+    if (!name.empty()) write_graph_files(pc::pictures_folder() / name, state, texts.texts());
     if (extended_screen_in_use()) leave_extended_screen();
     restore_calculator();
     ui::message_box(name.empty() ? "ERROR  :Can't Save The Graph" : "Graph Saved As " + name);

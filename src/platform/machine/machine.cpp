@@ -12,6 +12,7 @@
 #include "platform/machine/cp437.h"
 #include "platform/machine/machine_private.h"
 #include "platform/machine/overrides.h"
+#include "platform/machine/print_scale.h"
 #include "platform/machine/trace.h"
 #include "platform/speech/speech.h"
 
@@ -55,6 +56,7 @@ Machine* build_machine() {
     instance = m;
     apply_overrides(*m);
     check_scale();
+    print_scale();  // a bad value stops the start, not the first saved graph
     open_trace();
     // Objects built before the entry (the mouse) reach the machine before the program
     // has named itself; its backend then waits for start_program.

@@ -22,9 +22,13 @@ std::filesystem::path next_numbered_picture(const std::filesystem::path& folder,
     for (int n = 1;; ++n) {
         char number[16];
         std::snprintf(number, sizeof number, "%03d", n);
-        std::filesystem::path candidate = folder / (prefix + "-" + number + ".png");
-        std::error_code error;
-        if (!std::filesystem::exists(candidate, error)) return candidate;
+        const std::filesystem::path stem = folder / (prefix + "-" + number);
+        // The files written beside the picture take the number too.
+        const auto taken = [&stem](const char* extension) {
+            std::error_code error;
+            return std::filesystem::exists(stem.string() + extension, error);
+        };
+        if (!taken(".png") && !taken(".svg") && !taken(".csv")) return stem.string() + ".png";
     }
 }
 

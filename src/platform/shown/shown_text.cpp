@@ -11,11 +11,6 @@ namespace pc {
 
 namespace {
 
-struct DrawnText {
-    int left, top, width;
-    std::string cp437;
-};
-
 struct Rect {
     int left, top, right, bottom;
     bool holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
@@ -107,6 +102,8 @@ std::vector<std::string> split_lines(const std::string& text) {
     return lines;
 }
 
+TextCapture* capture = nullptr;  // the innermost one alive
+
 // The topmost frame that holds the point.
 Source* frame_at(int x, int y) {
     auto& sources = store().sources;
@@ -145,11 +142,17 @@ ShownText::~ShownText() {
     close_source(id_);
 }
 
-void note_text_drawn(int left, int top, int width, int, std::string_view cp437) {
+TextCapture::TextCapture() : outer_(std::exchange(capture, this)) {}
+
+TextCapture::~TextCapture() {
+    capture = outer_;
+}
+
+void note_text_drawn(const DrawnText& text) {
+    if (capture) capture->texts_.push_back(text);
     if (store().sources.empty()) return;
-    Source* frame = frame_at(left, top);
-    if (!frame) return;
-    frame->texts[{left, top}] = DrawnText{left, top, width, std::string(cp437)};
+    Source* frame = frame_at(text.left, text.top);
+    if (frame) frame->texts[{text.left, text.top}] = text;
 }
 
 void note_area_filled(int left, int top, int right, int bottom) {

@@ -49,10 +49,33 @@ class ShownText {
     int id_;
 };
 
-// The drawing kernel's side: a text drawn with its box's top-left corner at
-// (left, top) in screen pixels, in CP437; an area filled or cleared.
-void note_text_drawn(int left, int top, int width, int colour, std::string_view cp437);
+// A text as the drawing kernel drew it: its box in screen pixels (turned for
+// vertical text), colour number, font and size, in CP437.
+struct DrawnText {
+    int left = 0, top = 0, width = 0, height = 0;
+    int colour = 0, font = 0, size = 0;
+    bool vertical = false;
+    std::string cp437;
+};
+
+// The drawing kernel's side: a text drawn; an area filled or cleared.
+void note_text_drawn(const DrawnText& text);
 void note_area_filled(int left, int top, int right, int bottom);
+
+// Every text drawn while it lives, in order (a picture saved as vector keeps them).
+class TextCapture {
+  public:
+    TextCapture();
+    TextCapture(const TextCapture&) = delete;
+    TextCapture& operator=(const TextCapture&) = delete;
+    ~TextCapture();
+    const std::vector<DrawnText>& texts() const { return texts_; }
+
+  private:
+    friend void note_text_drawn(const DrawnText& text);
+    std::vector<DrawnText> texts_;
+    TextCapture* outer_;
+};
 
 // What is on top, when there is anything to copy.
 struct TopText {
