@@ -11,16 +11,6 @@ calculator_window_open
 setxkbmap fr || fail "setxkbmap cannot set the French layout"
 sleep 0.5
 
-# The modifiers go down first and up last, held as a hand holds them.
-chord() {
-    xdotool keydown "$1"
-    sleep 0.1
-    xdotool key "$2"
-    sleep 0.5
-    xdotool keyup "$1"
-    sleep 0.3
-}
-
 # Digits are shifted on AZERTY; the layout's character is what is typed.
 xdotool type --delay 50 "16"
 expect_display 16 "16 typed on AZERTY"

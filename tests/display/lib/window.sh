@@ -11,6 +11,7 @@
 #                                skipped without Xvfb, xclip or xdotool
 #   calculator_window_open [NAME=VALUE...]    the same after window_test_setup
 #   expect_display WANT WHAT     the display, read back through the clipboard
+#   chord MODIFIERS KEY          the key pressed with the modifiers held around it
 . "$(dirname "${BASH_SOURCE[0]}")/../../../bench/lib/xvfb.sh"
 
 window_test_setup() {
@@ -106,4 +107,14 @@ expect_display() {
         [ "$got" = "$want" ] && return 0
     done
     fail "the display copied as \"$got\", not \"$want\" ($2)"
+}
+
+# The modifiers go down first and up last, held as a hand holds them.
+chord() {
+    xdotool keydown "$1"
+    sleep 0.1
+    xdotool key "$2"
+    sleep 0.5
+    xdotool keyup "$1"
+    sleep 0.3
 }
