@@ -13,7 +13,7 @@ namespace {
 using Said = std::pair<std::string_view, std::string_view>;
 
 // Labels whose characters a synthesiser would not say as a user reads them.
-constexpr std::array<Said, 24> KEY_WORDS = {{
+constexpr std::array<Said, 25> KEY_WORDS = {{
     {"\xFB", "square root"},
     {"\xFC\xFB"
      "y",
@@ -33,6 +33,7 @@ constexpr std::array<Said, 24> KEY_WORDS = {{
     {"=", "equals"},
     {".", "point"},
     {"\x10", "backspace"},
+    {"\x11\xC4\xD9", "enter"},
     {"\x10r\xE9", "to polar"},
     {"\x10xy", "to rectangular"},
     {"x\x1Dy", "exchange x and y"},

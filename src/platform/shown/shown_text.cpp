@@ -55,32 +55,41 @@ void close_source(int id) {
     std::erase_if(sources, [id](const Source& s) { return s.id == id; });
 }
 
-// Texts on one row are one line; texts that touch are one word.
-std::vector<std::string> lines_of(const Texts& texts) {
-    std::vector<const DrawnText*> order;
-    for (const auto& [corner, text] : texts) order.push_back(&text);
-    std::stable_sort(order.begin(), order.end(), [](const DrawnText* a, const DrawnText* b) {
-        return a->top != b->top ? a->top < b->top : a->left < b->left;
-    });
-    std::vector<std::string> lines;
+// A button drawn pressed moves its label a pixel down: still the same row.
+constexpr int ROW_SLACK = 2;
+
+// One row's texts left to right; texts that touch are one word.
+std::string row_text(std::vector<const DrawnText*> row) {
+    std::stable_sort(row.begin(), row.end(),
+                     [](const DrawnText* a, const DrawnText* b) { return a->left < b->left; });
+    std::string line;
     const DrawnText* previous = nullptr;
-    for (const DrawnText* text : order) {
-        const std::string utf8 = cp437_to_utf8(text->cp437);
-        if (previous && previous->top == text->top) {
-            const bool apart = text->left > previous->left + previous->width + 1;
-            lines.back() += (apart ? " " : "") + utf8;
-        } else {
-            lines.push_back(utf8);
-        }
+    for (const DrawnText* text : row) {
+        const bool apart = previous && text->left > previous->left + previous->width + 1;
+        line += (apart ? " " : "") + cp437_to_utf8(text->cp437);
         previous = text;
     }
     // The blanks that place a text in its box are not part of the line.
-    for (std::string& line : lines) {
-        const auto end = line.find_last_not_of(' ');
-        line.erase(end == std::string::npos ? 0 : end + 1);
-        line.erase(0, line.find_first_not_of(' '));
+    const auto end = line.find_last_not_of(' ');
+    line.erase(end == std::string::npos ? 0 : end + 1);
+    line.erase(0, line.find_first_not_of(' '));
+    return line;
+}
+
+// Texts whose tops are within a row's slack are one line.
+std::vector<std::string> lines_of(const Texts& texts) {
+    std::vector<const DrawnText*> order;
+    for (const auto& [corner, text] : texts) order.push_back(&text);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const DrawnText* a, const DrawnText* b) { return a->top < b->top; });
+    std::vector<std::string> lines;
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t end = first;
+        while (end < order.size() && order[end]->top - order[first]->top <= ROW_SLACK) ++end;
+        std::string line = row_text({order.begin() + long(first), order.begin() + long(end)});
+        if (!line.empty()) lines.push_back(std::move(line));
+        first = end;
     }
-    std::erase_if(lines, [](const std::string& line) { return line.empty(); });
     return lines;
 }
 

@@ -95,10 +95,11 @@ TEST(SpeechTest, AMessageBoxLineByLineWhenItOpens) {
 }
 
 TEST(SpeechTest, TheMenuWhenItOpensAndTheChoiceTyped) {
-    const Heard heard = run_speaking("key m\ntext 2\nkey Esc\n");
-    // The selector keypad row by row, then the number typed into its display.
+    // 2 typed, then 3 clicked on its button: the key is named, then the display.
+    const Heard heard = run_speaking("key m\ntext 2\nclick 325 415\nkey Esc\n");
+    // The selector keypad row by row, then what is typed into its display.
     EXPECT_EQ(spoken(heard.messages),
-              (Lines{"0", "0", "CA Off", "7 8 9", "4 5 6", "1 2 3", "0 MENU ◄─┘", "2"}));
+              (Lines{"0", "0", "CA Off", "7 8 9", "4 5 6", "1 2 3", "0 MENU ◄─┘", "2", "3", "23"}));
 }
 
 TEST(SpeechTest, TheTitleMenuWhenItOpens) {
