@@ -52,12 +52,15 @@ class Speaker {
         push({false, std::move(text)});
     }
 
+    // A service that does not answer in time is cut off.
     void finish() {
         {
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
             closing_ = true;
             deadline_ = std::chrono::steady_clock::now() + DRAIN_TIME;
             ready_.notify_one();
+            if (!done_.wait_until(lock, deadline_, [this] { return finished_; }))
+                connection_.abort();
         }
         thread_.join();
     }
@@ -70,17 +73,31 @@ class Speaker {
     }
 
     void run() {
+        talk();
+        std::lock_guard lock(mutex_);
+        finished_ = true;
+        done_.notify_one();
+    }
+
+    void talk() {
         for (;;) {
             std::optional<Request> request = next();
             if (!request) break;
             const bool done =
                 request->cancel ? connection_.cancel() : connection_.speak(request->text);
             if (!done) {
-                std::fprintf(stderr, "speech-dispatcher stopped answering: speech is off\n");
+                if (!closing()) {
+                    std::fprintf(stderr, "speech-dispatcher stopped answering: speech is off\n");
+                }
                 return;
             }
         }
         connection_.quit();
+    }
+
+    bool closing() {
+        std::lock_guard lock(mutex_);
+        return closing_;
     }
 
     // Nothing once the program ends and the queue is empty or its time is up.
@@ -97,8 +114,10 @@ class Speaker {
     ssip::Connection connection_;
     std::mutex mutex_;
     std::condition_variable ready_;
+    std::condition_variable done_;
     std::deque<Request> queue_;
     bool closing_ = false;
+    bool finished_ = false;  // the thread has nothing more to do
     std::chrono::steady_clock::time_point deadline_;
     std::thread thread_;  // last: it starts with everything above in place
 };

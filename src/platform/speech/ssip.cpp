@@ -105,6 +105,10 @@ void Connection::quit() {
     command("QUIT");
 }
 
+void Connection::abort() {
+    ::shutdown(fd_, SHUT_RDWR);
+}
+
 int Connection::command(std::string_view line) {
     if (!send(std::string(line) + "\r\n")) return 0;
     return answer();

@@ -29,6 +29,8 @@ class Connection {
     bool speak(std::string_view text);
     bool cancel();
     void quit();
+    // From another thread: a call waiting for the service fails at once.
+    void abort();
 
   private:
     explicit Connection(int fd) : fd_(fd) {}

@@ -147,6 +147,17 @@ TEST(SpeechTest, F10StopsAndF9SaysAgain) {
     EXPECT_TRUE(heard.run.trace_starting("beep ").empty());
 }
 
+TEST(SpeechTest, AServiceThatStopsAnsweringHoldsNothingUp) {
+    SocketFolder folder;
+    SsipServer server(folder.path(), true);
+    harness::Options options;
+    options.env = {{"QUILLET_SPEECH", "1"}, {"SPEECHD_ADDRESS", server.address()}};
+    const auto run = run_calculator("text 6*7\nkey Enter\nkey r\nkey Esc\ntext 1\n", options);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(calc_screens_test::display_texts(run).back(), "1");
+    EXPECT_EQ(server.messages(), Lines{"SET SELF CLIENT_NAME user:quillet:main"});
+}
+
 TEST(SpeechTest, WithoutTheServiceOneLineAndTheCalculatorWorks) {
     SocketFolder folder;
     harness::Options options;

@@ -46,7 +46,8 @@ void answer(int fd, const std::string& text) {
 
 }  // namespace
 
-SsipServer::SsipServer(const std::filesystem::path& folder) : path_(folder / "speechd.sock") {
+SsipServer::SsipServer(const std::filesystem::path& folder, bool stuck)
+    : path_(folder / "speechd.sock"), stuck_(stuck) {
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -106,6 +107,10 @@ void SsipServer::serve() {
 void SsipServer::talk(int client) {
     LineReader reader(client);
     while (std::optional<std::string> line = reader.next()) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stuck_ && !messages_.empty()) continue;  // reads on, answers nothing
+        }
         if (*line != "SPEAK") {
             {
                 std::lock_guard lock(mutex_);

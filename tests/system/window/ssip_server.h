@@ -12,8 +12,9 @@ namespace speech_test {
 
 class SsipServer {
   public:
-    // Listens at folder/speechd.sock until destroyed.
-    explicit SsipServer(const std::filesystem::path& folder);
+    // Listens at folder/speechd.sock until destroyed. A stuck server takes the
+    // client's name and then never answers again.
+    explicit SsipServer(const std::filesystem::path& folder, bool stuck = false);
     SsipServer(const SsipServer&) = delete;
     SsipServer& operator=(const SsipServer&) = delete;
     ~SsipServer();
@@ -32,6 +33,7 @@ class SsipServer {
     void talk(int client);
 
     std::filesystem::path path_;
+    bool stuck_;
     int listener_ = -1;
     int wake_[2] = {-1, -1};  // written to end serve()
     std::mutex mutex_;
