@@ -65,13 +65,17 @@ void clear_pending_temporary() {
 }
 
 // Records what a failure was about and passes its result on.
+CopyResult failed(CopyResult result, const std::string& host_path, std::string reason) {
+    failure = CopyFailure{host_path, std::move(reason)};
+    return result;
+}
+
+// The same with the reason of the DOS call that failed.
 CopyResult failed(CopyResult result, const std::string& host_path) {
     int host_error = pc::dos_host_error();
-    std::string reason = host_error
-                             ? std::strerror(host_error)
-                             : std::string(extended_error_text(pc::dos_extended_error().code));
-    failure = CopyFailure{host_path, reason};
-    return result;
+    return failed(result, host_path,
+                  host_error ? std::strerror(host_error)
+                             : std::string(extended_error_text(pc::dos_extended_error().code)));
 }
 
 CopyResult failed(CopyResult result, const std::optional<pc::HostPath>& path,
@@ -129,9 +133,19 @@ Target decide_target(std::string_view source, std::string_view destination, bool
     return {std::string(destination)};
 }
 
-CopyResult failed_write_result(const pc::HostPath& path) {
+// A write to the copy failed: the user knows the file by its target's name, not by
+// the hidden one it is written under.
+CopyResult failed_write_result(const pc::HostPath& target) {
     bool full = pc::dos_extended_error().code == pc::DOS_DISK_FULL;
-    return failed(full ? COPY_NO_SPACE : COPY_CANNOT_CREATE, path.path);
+    return failed(full ? COPY_NO_SPACE : COPY_CANNOT_CREATE, target.path);
+}
+
+// Why an entry that is there is no file to copy.
+std::string not_a_file(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder, not a file";
+    if (S_ISFIFO(mode)) return "a pipe, not a file";
+    if (S_ISSOCK(mode)) return "a socket, not a file";
+    return "a device, not a file";
 }
 
 // The open files of one copy; whatever is still open or unfinished goes away with it.
@@ -151,7 +165,8 @@ class CopyJob {
         set_pending_temporary(temporary);
         return true;
     }
-    CopyResult run(CopyScreen& screen, char* buffer, const pc::DosFileInfo& source_info);
+    CopyResult run(CopyScreen& screen, char* buffer, const pc::DosFileInfo& source_info,
+                   const pc::HostPath& target);
     CopyResult finish(const pc::DosFileInfo& source_info, const pc::HostPath& target);
 
     std::string source_path_;
@@ -161,7 +176,8 @@ class CopyJob {
     int copy_ = -1;
 };
 
-CopyResult CopyJob::run(CopyScreen& screen, char* buffer, const pc::DosFileInfo& source_info) {
+CopyResult CopyJob::run(CopyScreen& screen, char* buffer, const pc::DosFileInfo& source_info,
+                        const pc::HostPath& target) {
     uint64_t copied = 0;
     while (true) {
         screen.show_action("Reading");
@@ -169,8 +185,7 @@ CopyResult CopyJob::run(CopyScreen& screen, char* buffer, const pc::DosFileInfo&
         if (got < 0) return failed(COPY_SOURCE_MISSING, source_path_);
         if (got == 0) break;
         screen.show_action("Writing");
-        if (!pc::dos_write(copy_, buffer, std::size_t(got)))
-            return failed_write_result(*pending_temporary);
+        if (!pc::dos_write(copy_, buffer, std::size_t(got))) return failed_write_result(target);
         copied += uint64_t(got);
         screen.show_progress(copied, source_info.size);
     }
@@ -182,15 +197,14 @@ CopyResult CopyJob::run(CopyScreen& screen, char* buffer, const pc::DosFileInfo&
 // The copy takes the target's place only once its data, time stamps and mode are on
 // the disk.
 CopyResult CopyJob::finish(const pc::DosFileInfo& source_info, const pc::HostPath& target) {
-    const pc::HostPath& temporary = *pending_temporary;
     if (!pc::dos_set_file_time(copy_, source_info.modified, source_info.accessed) ||
         !pc::dos_set_mode(copy_, source_info.mode))
-        return failed(COPY_ATTRIBUTES, temporary.path);
-    if (!pc::dos_commit(copy_)) return failed_write_result(temporary);
+        return failed(COPY_ATTRIBUTES, target.path);
+    if (!pc::dos_commit(copy_)) return failed_write_result(target);
     int copy = copy_;
     copy_ = -1;
-    if (!pc::dos_close(copy)) return failed_write_result(temporary);
-    if (!pc::dos_rename(temporary, target)) return failed(COPY_CANNOT_CREATE, target.path);
+    if (!pc::dos_close(copy)) return failed_write_result(target);
+    if (!pc::dos_rename(*pending_temporary, target)) return failed(COPY_CANNOT_CREATE, target.path);
     clear_pending_temporary();
     return COPY_DONE;
 }
@@ -248,11 +262,13 @@ CopyResult prepare(CopyScreen& screen, std::string_view source, std::string_view
     }
 }
 
-// A listed file in the source folder: a regular file (a folder, a pipe or a device is
-// not one).
-bool listed_file_found(const std::string& source) {
+// A source that is there only as a regular file (a folder, a pipe or a device is not
+// one): COPY_DONE, or the failure with its reason.
+CopyResult check_source(const std::string& source) {
     std::optional<pc::DosFileInfo> found = info_of(source);
-    return found && S_ISREG(found->mode);
+    if (!found) return failed(COPY_SOURCE_MISSING, pc::dos_resolve(source), source);
+    if (S_ISREG(found->mode)) return COPY_DONE;
+    return failed(COPY_SOURCE_MISSING, pc::dos_resolve(source)->path, not_a_file(found->mode));
 }
 
 // One listed file, with the overwrite question and the destination made when missing.
@@ -290,6 +306,8 @@ CopyResult copy_resolved(CopyScreen& screen, char* buffer, const std::string& so
     std::optional<pc::HostPath> source_path = pc::dos_resolve(source);
     std::optional<pc::DosFileInfo> source_info;
     if (source_path) source_info = pc::dos_file_info(*source_path);
+    if (source_info && !S_ISREG(source_info->mode))
+        return failed(COPY_SOURCE_MISSING, source_path->path, not_a_file(source_info->mode));
     CopyJob job;
     if (!source_info || !job.open_source(*source_path))
         return failed(COPY_SOURCE_MISSING, source_path, source);
@@ -301,7 +319,7 @@ CopyResult copy_resolved(CopyScreen& screen, char* buffer, const std::string& so
     screen.show_start();
     screen.show_source(pc::dos_upper(source));
     screen.show_destination(pc::dos_upper(target.dos));
-    CopyResult result = job.run(screen, buffer, *source_info);
+    CopyResult result = job.run(screen, buffer, *source_info, *target_path);
     return result == COPY_DONE ? job.finish(*source_info, *target_path) : result;
 }
 
@@ -326,9 +344,8 @@ CopyResult copy_file_list(CopyScreen& screen, std::span<const std::string_view> 
     for (std::string_view name : names) {
         std::string source =
             prefix + pc::dos_upper(split_path(name).name + split_path(name).extension);
-        if (!listed_file_found(source))
-            return failed(COPY_SOURCE_MISSING, pc::dos_resolve(source), source);
-        CopyResult result = copy_listed_file(screen, source, destination);
+        CopyResult result = check_source(source);
+        if (result == COPY_DONE) result = copy_listed_file(screen, source, destination);
         if (result != COPY_DONE) return result;
     }
     screen.show_cursor(true);

@@ -44,8 +44,8 @@ void put_back_dos_screen(const SavedScreen& saved) {
     display.touch();
 }
 
-// The start name in its DOS form, as DOS hands it to a program; a program outside
-// every mapped drive has only its name.
+// The start name in its DOS form, as DOS hands it to a program: the drive table always
+// holds the program's own folder, so the name is a full path.
 std::string dos_start_name() {
     std::error_code error;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -48,7 +48,9 @@ void check_drives(std::string_view text) {
         check_one_line(error);
         return;
     }
-    fuzz::check(!drives->empty(), "no drives");
+    fuzz::check(std::any_of(drives->begin(), drives->end(),
+                            [](const pc::Drive& drive) { return drive.letter == 'C'; }),
+                "C: unmapped");
     for (std::size_t i = 0; i < drives->size(); ++i) {
         const pc::Drive& drive = (*drives)[i];
         fuzz::check(drive.letter >= 'A' && drive.letter <= 'Z', "drive letter");

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <charconv>
@@ -57,10 +58,10 @@ std::optional<Drive> parse_entry(std::string_view entry, std::string& error) {
     return drive;
 }
 
-bool path_within(std::string_view path, std::string_view folder) {
-    if (folder == "/") return !path.empty() && path.front() == '/';
-    if (path.substr(0, folder.size()) != folder) return false;
-    return path.size() == folder.size() || path[folder.size()] == '/';
+bool maps(const std::vector<Drive>& drives, char letter) {
+    for (const Drive& drive : drives)
+        if (drive.letter == letter) return true;
+    return false;
 }
 
 std::vector<Drive>& table() {
@@ -68,8 +69,12 @@ std::vector<Drive>& table() {
         const char* text = std::getenv("QUILLET_DRIVES");
         std::string error;
         auto parsed = parse_drive_table(text ? text : "", error);
-        if (!parsed) fail_configuration("QUILLET_DRIVES: " + error);
-        return *parsed;
+        if (!parsed || !drive_folders_exist(*parsed, error))
+            fail_configuration("QUILLET_DRIVES: " + error);
+        auto with_program = with_program_drive(*parsed, program_folder());
+        if (!with_program)
+            fail_configuration("QUILLET_DRIVES: no drive letter is left for the program's folder");
+        return *with_program;
     }();
     return drives;
 }
@@ -83,22 +88,53 @@ std::map<char, std::string>& remembered_folders() {
 }  // namespace
 
 std::optional<std::vector<Drive>> parse_drive_table(std::string_view text, std::string& error) {
-    if (text.empty()) return std::vector<Drive>{Drive{'C', "/", std::nullopt}};
     std::vector<Drive> drives;
-    while (true) {
+    for (bool more = !text.empty(); more;) {
         std::size_t comma = text.find(',');
         auto drive = parse_entry(text.substr(0, comma), error);
         if (!drive) return std::nullopt;
-        for (const Drive& known : drives) {
-            if (known.letter == drive->letter) {
-                error = std::string("drive ") + drive->letter + " is mapped twice";
-                return std::nullopt;
-            }
+        if (maps(drives, drive->letter)) {
+            error = std::string("drive ") + drive->letter + " is mapped twice";
+            return std::nullopt;
         }
         drives.push_back(*drive);
-        if (comma == std::string_view::npos) return drives;
-        text.remove_prefix(comma + 1);
+        more = comma != std::string_view::npos;
+        if (more) text.remove_prefix(comma + 1);
     }
+    // Mapping a stick leaves the host's own folders where users type them.
+    if (!maps(drives, 'C')) drives.push_back(Drive{'C', "/", std::nullopt});
+    return drives;
+}
+
+bool drive_folders_exist(const std::vector<Drive>& drives, std::string& error) {
+    for (const Drive& drive : drives) {
+        if (drive_ready(drive)) continue;
+        error = std::string("the folder of drive ") + drive.letter + ", " + drive.folder +
+                ", is not a folder";
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<Drive>> with_program_drive(std::vector<Drive> drives,
+                                                     const std::string& folder) {
+    for (const Drive& drive : drives)
+        if (host_path_within(folder, drive.folder)) return drives;
+    for (char letter : std::string_view("CDEFGHIJKLMNOPQRSTUVWXYZAB")) {
+        if (maps(drives, letter)) continue;
+        drives.push_back(Drive{letter, folder, std::nullopt, true});
+        return drives;
+    }
+    return std::nullopt;
+}
+
+std::string program_folder() {
+    std::string exe(4096, '\0');
+    ssize_t length = readlink("/proc/self/exe", exe.data(), exe.size());
+    if (length <= 0 || std::size_t(length) == exe.size()) return "/";
+    exe.resize(std::size_t(length));
+    std::size_t slash = exe.rfind('/');
+    return slash == 0 || slash == std::string::npos ? "/" : exe.substr(0, slash);
 }
 
 const std::vector<Drive>& drive_table() {
@@ -128,10 +164,16 @@ const Drive* find_drive(char letter) {
     return nullptr;
 }
 
+bool host_path_within(std::string_view path, std::string_view folder) {
+    if (folder == "/") return !path.empty() && path.front() == '/';
+    if (path.substr(0, folder.size()) != folder) return false;
+    return path.size() == folder.size() || path[folder.size()] == '/';
+}
+
 const Drive* drive_of_host_path(std::string_view host_path) {
     const Drive* best = nullptr;
     for (const Drive& drive : table()) {
-        if (!path_within(host_path, drive.folder)) continue;
+        if (!host_path_within(host_path, drive.folder)) continue;
         if (!best || drive.folder.size() > best->folder.size()) best = &drive;
     }
     return best;
@@ -143,6 +185,7 @@ bool drive_ready(const Drive& drive) {
 }
 
 bool drive_write_protected(const Drive& drive) {
+    if (drive.write_protected) return true;
     struct stat info {};
     if (stat(drive.folder.c_str(), &info) != 0) return false;
     if ((info.st_mode & 0222) == 0) return true;

@@ -49,13 +49,42 @@ std::string name_of(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
+// Where a host path really is: its deepest existing folder with every link resolved,
+// then the names below that do not exist yet.
+std::string real_location(const std::string& path) {
+    std::string head = path, tail;
+    while (true) {
+        if (char* real = realpath(head.c_str(), nullptr)) {
+            std::string resolved(real);
+            std::free(real);
+            if (tail.empty()) return resolved;
+            return resolved == "/" ? "/" + tail : resolved + "/" + tail;
+        }
+        if (head == "/") return path;
+        std::string name = name_of(head);
+        tail = tail.empty() ? name : name + "/" + tail;
+        head = folder_of(head);
+    }
+}
+
 // Only what lies inside the folder of a mapped drive may be made, replaced or
-// removed; the folder itself is the drive and stays.
-bool inside_a_drive(const std::string& path) {
-    const Drive* drive = drive_of_host_path(path);
-    if (drive && path != drive->folder) return true;
-    set_extended_error(DOS_ACCESS_DENIED);
-    return false;
+// removed; the folder itself is the drive and stays. The folder an entry is made in
+// counts with its links resolved: a link inside a drive does not lead out of it. The
+// entry itself is not followed: replacing or removing a link changes the link.
+bool inside_a_drive(const HostPath& path) {
+    const Drive* drive = drive_of_host_path(path.path);
+    if (!drive || path.path == drive->folder) {
+        set_extended_error(DOS_ACCESS_DENIED);
+        return false;
+    }
+    if (const Drive* reached = find_drive(path.drive)) drive = reached;
+    const std::string real_drive = real_location(drive->folder);
+    const std::string folder = real_location(folder_of(path.path));
+    if (!host_path_within(folder, real_drive)) {
+        set_extended_error(DOS_PATH_NOT_FOUND);
+        return false;
+    }
+    return true;
 }
 
 std::string temporary_stem(const std::string& target_path) {
@@ -141,7 +170,7 @@ int dos_open_read(const HostPath& path) {
 
 int dos_create_beside(const HostPath& target, HostPath& temporary) {
     static unsigned counter = 0;
-    if (!inside_a_drive(target.path)) return -1;
+    if (!inside_a_drive(target)) return -1;
     std::string stem =
         folder_of(target.path) + "/" + temporary_stem(target.path) + std::to_string(getpid()) + "-";
     int fd = -1;
@@ -219,6 +248,7 @@ char dos_handle_drive(int handle) {
 }
 
 void dos_discard_stale_beside(const HostPath& target) {
+    if (!inside_a_drive(target)) return;
     std::string folder = folder_of(target.path);
     std::string stem = temporary_stem(target.path);
     DIR* dir = opendir(folder.c_str());
@@ -231,18 +261,18 @@ void dos_discard_stale_beside(const HostPath& target) {
 }
 
 bool dos_rename(const HostPath& from, const HostPath& to) {
-    if (!inside_a_drive(to.path)) return false;
+    if (!inside_a_drive(to)) return false;
     return dos_call(to.drive, Access::write,
                     [&] { return rename(from.path.c_str(), to.path.c_str()) == 0; });
 }
 
 bool dos_remove(const HostPath& path) {
-    if (!inside_a_drive(path.path)) return false;
+    if (!inside_a_drive(path)) return false;
     return dos_call(path.drive, Access::write, [&] { return unlink(path.path.c_str()) == 0; });
 }
 
 bool dos_mkdir(const HostPath& path) {
-    if (!inside_a_drive(path.path)) return false;
+    if (!inside_a_drive(path)) return false;
     return dos_call(path.drive, Access::write, [&] { return mkdir(path.path.c_str(), 0777) == 0; });
 }
 

@@ -83,7 +83,9 @@ std::vector<std::string> entries_named(const std::string& folder, std::string_vi
     return found;
 }
 
-// The host entry of folder that a DOS name means, if there is one.
+// The host entry of folder that a DOS name means, if there is one. NAME.EXE is the
+// entry NAME when nothing is named NAME.EXE: an executable first, else whatever holds
+// that name (a new NAME.EXE is made as NAME, so that is the file it would replace).
 std::optional<std::string> match_entry(const std::string& folder, std::string_view name) {
     if (entry_exists(join(folder, name))) return std::string(name);
     std::vector<std::string> named = entries_named(folder, name);
@@ -91,8 +93,11 @@ std::optional<std::string> match_entry(const std::string& folder, std::string_vi
     if (!ends_with_exe(name)) return std::nullopt;
     std::string_view bare = name.substr(0, name.size() - EXE_SUFFIX.size());
     if (is_executable_file(join(folder, bare))) return std::string(bare);
-    for (const std::string& candidate : entries_named(folder, bare))
+    std::vector<std::string> candidates = entries_named(folder, bare);
+    for (const std::string& candidate : candidates)
         if (is_executable_file(join(folder, candidate))) return candidate;
+    if (entry_exists(join(folder, bare))) return std::string(bare);
+    if (!candidates.empty()) return candidates.front();
     return std::nullopt;
 }
 
@@ -118,13 +123,11 @@ std::optional<std::string> match_dos_name(const std::string& folder, std::string
     return match_entry(folder, cp437_to_utf8(name));
 }
 
-// The name a new entry of folder gets: in UTF-8, lower case, and NAME.EXE as name
-// unless a file of that name is there already.
-std::string new_name(const std::string& folder, std::string_view name, bool last) {
+// The name a new entry gets: in UTF-8, lower case, and NAME.EXE as name.
+std::string new_name(std::string_view name, bool last) {
     std::string lower = cp437_to_utf8(dos_lower(name));
     if (!last || !ends_with_exe(name)) return lower;
-    std::string bare = lower.substr(0, lower.size() - EXE_SUFFIX.size());
-    return entry_exists(join(folder, bare)) ? lower : bare;
+    return lower.substr(0, lower.size() - EXE_SUFFIX.size());
 }
 
 std::string host_cwd() {
@@ -216,7 +219,7 @@ struct Walk {
         }
         if (!found && !dos_accepts_name(name)) return false;
         exists = found.has_value();
-        below.push_back(found ? *found : new_name(folder, name, last));
+        below.push_back(found ? *found : new_name(name, last));
         return true;
     }
 };
@@ -296,12 +299,7 @@ bool dos_chdir(std::string_view dos_path) {
 }
 
 std::optional<std::string> dos_program_directory() {
-    std::vector<char> buffer(4096);
-    ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (length <= 0) return std::nullopt;
-    std::string exe(buffer.data(), std::size_t(length));
-    std::size_t slash = exe.rfind('/');
-    return dos_path_from_host(slash == 0 ? "/" : exe.substr(0, slash));
+    return dos_path_from_host(program_folder());
 }
 
 std::string dos_upper(std::string_view text) {

@@ -1,8 +1,9 @@
 // DOS paths (C:\DIR\NAME.EXT, either slash, any letter case) and the host paths behind
 // them. A path beginning with "/" is on drive C:; a relative one starts at the
 // current directory. Each component matches a host entry case-insensitively, the
-// exact case first; NAME.EXE also matches an executable NAME. Components that do not
-// exist yet are the names to create: lower case, and NAME.EXE as name.
+// exact case first; NAME.EXE also matches NAME (an executable first, else any entry of
+// that name). Components that do not exist yet are the names to create: lower case,
+// and NAME.EXE as name.
 #pragma once
 
 #include <optional>

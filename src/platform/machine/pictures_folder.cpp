@@ -23,10 +23,12 @@ std::filesystem::path next_numbered_picture(const std::filesystem::path& folder,
         char number[16];
         std::snprintf(number, sizeof number, "%03d", n);
         const std::filesystem::path stem = folder / (prefix + "-" + number);
-        // The files written beside the picture take the number too.
+        // Any entry takes a name, a link that leads nowhere too: the exclusive create
+        // could never make it. The files written beside the picture take the number too.
         const auto taken = [&stem](const char* extension) {
             std::error_code error;
-            return std::filesystem::exists(stem.string() + extension, error);
+            return std::filesystem::exists(
+                std::filesystem::symlink_status(stem.string() + extension, error));
         };
         if (!taken(".png") && !taken(".svg") && !taken(".csv")) return stem.string() + ".png";
     }

@@ -1,5 +1,6 @@
 // F1 on the calculator: the manual viewer runs and the calculation goes on after it.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -75,6 +76,35 @@ TEST(CalculatorManualTest, TheScreenComesBackWithTheParenthesisLevel) {
     ASSERT_NE(notice, trace.end());
     ASSERT_NE(notice + 1, trace.end());
     EXPECT_EQ(*(notice + 1), "text 32 72 0 1 0 15 \"() = 2\"");
+}
+
+// A program folder that no mapped drive holds is still where the viewer and the manual
+// are found; a planted viewer in the current folder or on C: never runs.
+TEST(CalculatorManualTest, TheViewerComesFromTheProgramsFolderOnNoDrive) {
+    std::string pattern = (fs::temp_directory_path() / "quillet-c-XXXXXX").string();
+    const fs::path c_drive = mkdtemp(pattern.data());
+    const auto plant = [](const fs::path& folder, const std::string& mark) {
+        std::ofstream(folder / "Manual.Doc") << "A planted manual\n";
+        std::ofstream(folder / "Tamo") << "#!/bin/sh\necho " << mark << " >> viewer-runs\n";
+        fs::permissions(folder / "Tamo", fs::perms::owner_all);
+    };
+    plant(c_drive, "planted-on-c");
+    harness::Options options;
+    options.prepare = [&](const fs::path& dir) {
+        fs::create_directory(dir / "program");
+        fs::copy_file(harness::program_path("quillet"), dir / "program" / "quillet");
+        plant(dir / "program", "real");
+        plant(dir, "planted-in-the-current-folder");
+    };
+    options.env = {{"PATH", "/nonexistent"}, {"QUILLET_DRIVES", "C=" + c_drive.string()}};
+    const auto run = run_calculator("key F1\n", options, "program/quillet");
+    fs::remove_all(c_drive);
+    EXPECT_EQ(run.file("viewer-runs"), "real\n") << run.err;
+    const auto started = run.trace_starting("exec ");
+    ASSERT_FALSE(started.empty());
+    EXPECT_NE(started[0].find(" \"" + (run.dir() / "program" / "Manual.Doc").string() + "\" "),
+              std::string::npos)
+        << started[0];
 }
 
 }  // namespace

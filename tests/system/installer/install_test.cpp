@@ -1,12 +1,16 @@
 // The built install program, run headless from a copy of the product folder, into
 // sandbox drives mapped through QUILLET_DRIVES.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "harness.h"
 
@@ -30,6 +34,7 @@ class Install : public testing::Test {
         fs::create_directories(drives_ / "floppy");
         fs::create_directories(drives_ / "apps");
         fs::create_directories(drives_ / "locked");
+        fs::create_directories(drives_ / "stick");
         chmod((drives_ / "locked").c_str(), 0555);
     }
     void TearDown() override {
@@ -38,16 +43,17 @@ class Install : public testing::Test {
     }
     fs::path drive(const std::string& name) const { return drives_ / name; }
 
-    // C: is the host root; A: a floppy of floppy_bytes; B: has no disk in it; W: is
-    // write-protected.
+    // C: is the host root; A: a floppy of floppy_bytes; B: a stick (see
+    // install_with_b_pulled_out); W: is write-protected.
     harness::RunResult install(const std::string& script, const std::string& machine = "") {
         harness::Options options;
         options.env = {{"QUILLET_DRIVES",
                         "C=/,A=" + drive("floppy").string() + ":" + std::to_string(floppy_bytes) +
-                            ",B=" + drive("nodisk").string() + ",W=" + drive("locked").string()}};
+                            ",B=" + drive("stick").string() + ",W=" + drive("locked").string()}};
         if (!machine.empty()) options.env.push_back({"QUILLET_MACHINE", machine});
         options.env.insert(options.env.end(), env.begin(), env.end());
         options.prepare = [this](const fs::path& dir) {
+            if (on_run_folder) on_run_folder(dir);
             for (const char* name : PRODUCT) {
                 if (name == missing_product_file) continue;
                 fs::copy_file(fs::path(QUILLET_DIST_DIR) / name, dir / name);
@@ -55,6 +61,37 @@ class Install : public testing::Test {
             if (!extra_file.empty()) std::ofstream(dir / extra_file) << "extra";
         };
         return harness::run_program("install", script, options);
+    }
+    // B:'s folder is there when QUILLET_DRIVES is read, and gone from the first key on:
+    // a drive with no disk in it. The script comes through a pipe, so that the stick
+    // is pulled out only once the program has taken its first step.
+    harness::RunResult install_with_b_pulled_out(const std::string& script) {
+        fs::path pipe = drives_ / "script";
+        mkfifo(pipe.c_str(), 0600);
+        env.push_back({"QUILLET_SCRIPT", pipe.string()});
+        std::promise<fs::path> run_folder;
+        on_run_folder = [&](const fs::path& dir) { run_folder.set_value(dir); };
+        // Read and write: the open does not wait for the program, and the pipe keeps
+        // what is written before the program opens it.
+        int fd = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+        std::thread feeder([&, fd] {
+            fs::path started = run_folder.get_future().get() / "started.txt";
+            write_all(fd, "snap started\n");
+            for (int polls = 0; polls < 3000 && !fs::exists(started); ++polls) usleep(10000);
+            fs::remove(drive("stick"));
+            write_all(fd, script);
+            close(fd);
+        });
+        harness::RunResult run = install("");
+        feeder.join();
+        return run;
+    }
+    static void write_all(int fd, std::string_view text) {
+        while (!text.empty()) {
+            ssize_t written = write(fd, text.data(), text.size());
+            if (written <= 0) return;
+            text.remove_prefix(std::size_t(written));
+        }
     }
     static std::string row(const harness::RunResult& run, const std::string& snap, int index) {
         std::vector<std::string> lines = run.screen_text(snap);
@@ -87,6 +124,7 @@ class Install : public testing::Test {
     std::string missing_product_file;
     std::vector<std::pair<std::string, std::string>> env;
     std::string extra_file;
+    std::function<void(const fs::path&)> on_run_folder;
 };
 
 const std::vector<std::string> INSTALLED = {"constant.dbs", "manual.doc", "periodic.dbs", "quillet",
@@ -250,6 +288,65 @@ TEST_F(Install, AMissingProductFileStopsWithTheReport) {
               "Quillet v1.00 was NOT COMPLETELY installed." + std::string(37, ' '));
 }
 
+TEST_F(Install, AStickMappedAloneKeepsTheHostsFoldersOnC) {
+    env = {{"QUILLET_DRIVES", "A=" + drive("floppy").string()}};
+    std::string target = (drive("apps") / "QUILLET").string();
+    harness::RunResult run = install("text " + target + "\nkey Enter\n");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(names_in(drive("apps/quillet")), INSTALLED);
+}
+
+TEST_F(Install, ADriveFolderThatIsNotThereIsAMalformedValue) {
+    env = {{"QUILLET_DRIVES", "A=" + drive("nowhere").string()}};
+    harness::RunResult run = install("text A:\\\nkey Enter\n");
+    EXPECT_EQ(run.exit_code, 125);
+    EXPECT_EQ(run.err, "QUILLET_DRIVES: the folder of drive A, " + drive("nowhere").string() +
+                           ", is not a folder\n");
+    EXPECT_FALSE(fs::exists(drive("nowhere")));
+}
+
+TEST_F(Install, ALinkDoesNotLeadOutOfTheDrive) {
+    fs::create_directories(drive("elsewhere/deeper"));
+    fs::create_directory_symlink(drive("elsewhere"), drive("floppy/link"));
+    for (const char* target : {"A:\\LINK", "A:\\LINK\\DEEPER", "A:\\LINK\\NEW"}) {
+        harness::RunResult run = install("text " + std::string(target) + "\nkey Enter\n");
+        EXPECT_EQ(run.exit_code, 1) << target;
+        EXPECT_TRUE(shows(run, "install-exit", "Error :Unable To Create Destination File"));
+        EXPECT_TRUE(shows(run, "install-exit", "Path Not Found")) << target;
+        EXPECT_EQ(names_in(drive("elsewhere")), std::vector<std::string>{"deeper"}) << target;
+        EXPECT_TRUE(names_in(drive("elsewhere/deeper")).empty()) << target;
+    }
+    // Through C:, whose folder holds the link's target, the same folder may be written.
+    harness::RunResult run = install("text " + drive("floppy/link").string() + "\nkey Enter\n");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+}
+
+// The programs are installed as quillet and tamo: a stale file of that name is the
+// file to replace (asked first, as any file there), a folder of that name cannot be.
+TEST_F(Install, AStaleFileOfTheProgramsNameIsReplaced) {
+    fs::create_directories(drive("apps/q"));
+    std::ofstream(drive("apps/q/quillet")) << "stale, not a program";
+    harness::RunResult run =
+        install("text " + drive("apps/q").string() + "\nkey Enter\nsnap question\nkey o\n");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(
+        shows(run, "question", "File Already Exists; (O)verwrite, (S)kip or Replace (A)ll ?"));
+    EXPECT_EQ(names_in(drive("apps/q")), INSTALLED);
+    EXPECT_TRUE(read_file(drive("apps/q/quillet")) ==
+                read_file(fs::path(QUILLET_DIST_DIR) / "quillet"));
+    EXPECT_EQ(access(drive("apps/q/quillet").c_str(), X_OK), 0);
+}
+
+TEST_F(Install, AFolderOfTheProgramsNameFailsTheInstall) {
+    fs::create_directories(drive("apps/q/tamo"));
+    harness::RunResult run = install("text " + drive("apps/q").string() + "\nkey Enter\n");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(shows(run, "install-exit", "Error :Unable To Create Destination File"));
+    EXPECT_TRUE(shows(run, "install-exit", drive("apps/q/tamo").string() + ": Is a directory"));
+    EXPECT_EQ(names_in(drive("apps/q")), std::vector<std::string>{"tamo"});
+    EXPECT_TRUE(names_in(drive("apps/q/tamo")).empty());
+}
+
 TEST_F(Install, ASmallDiskAsksForTheNextOne) {
     floppy_bytes = 1000;
     harness::RunResult run = install("text A:\\\nkey Enter\nsnap disk\nkey Esc\n");
@@ -261,7 +358,7 @@ TEST_F(Install, ASmallDiskAsksForTheNextOne) {
 }
 
 TEST_F(Install, NoDiskInTheDriveOffersHelpAndAbort) {
-    harness::RunResult run = install(
+    harness::RunResult run = install_with_b_pulled_out(
         "text B:\\QUILLET\nkey Enter\nsnap prompt\nkey h\nsnap help\nkey Left\nsnap ignore\n"
         "key Esc\nsnap back\nkey x\nkey r\nsnap retried\nkey a\n");
     EXPECT_EQ(run.exit_code, 1);
@@ -331,8 +428,8 @@ TEST_F(Install, TheProgressWindowLayout) {
 }
 
 TEST_F(Install, TheHelpBoxLayout) {
-    harness::RunResult run =
-        install("text B:\\Q\nkey Enter\nkey h\nsnap help\nkey Right\nsnap retry\nkey Esc\nkey a\n");
+    harness::RunResult run = install_with_b_pulled_out(
+        "text B:\\Q\nkey Enter\nkey h\nsnap help\nkey Right\nsnap retry\nkey Esc\nkey a\n");
     EXPECT_NE(row(run, "help", 9).find("║Additional Info :Not Ready"), std::string::npos);
     EXPECT_NE(row(run, "help", 8).find("═   System Message Help   ═"), std::string::npos);
     std::vector<std::string> help = run.screen_attributes("help");

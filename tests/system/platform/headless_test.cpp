@@ -1,8 +1,13 @@
 // The headless backend end to end, through the test-only probe program.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +15,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using harness::Options;
 using harness::RunResult;
 
@@ -220,6 +226,54 @@ TEST(HeadlessTest, MalformedEnvironmentStopsWith125) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find(setting.first), std::string::npos) << run.err;
     }
+}
+
+// A trace that would block, or lose its lines, is refused at the start: a pipe with no
+// reader, a device, a folder. /dev/null takes the trace and keeps nothing.
+TEST(HeadlessTest, TheTraceIsARegularFile) {
+    const fs::path pipe = fs::temp_directory_path() / ("quillet-trace-" + std::to_string(getpid()));
+    mkfifo(pipe.c_str(), 0600);
+    for (const std::string& trace : {pipe.string(), std::string("/dev/full"), std::string("/")}) {
+        Options options;
+        options.args = {"print:never"};
+        options.env = {{"QUILLET_TRACE", trace}};
+        options.timeout_seconds = 20;
+        RunResult run = harness::run_program(PROBE, "", options);
+        EXPECT_EQ(run.exit_code, 125) << trace << run.err;
+        EXPECT_EQ(run.out, "") << trace;
+        if (trace != "/") {
+            EXPECT_EQ(run.err, "QUILLET_TRACE: " + trace + " is not a regular file\n");
+        }
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    fs::remove(pipe);
+    RunResult run = probe("", {"print:traced"}, {{"QUILLET_TRACE", "/dev/null"}});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, "traced\n");
+}
+
+// A trace that cannot take a line (the disk is full: here the file is at the size
+// limit the program inherits) ends the program with one line and 125.
+TEST(HeadlessTest, AFailedTraceWriteEndsTheProgramWith125) {
+    constexpr rlim_t LIMIT = 4096;
+    Options options;
+    options.args = {"print:never"};
+    options.env = {{"QUILLET_SNAPSHOTS", ""}};
+    options.prepare = [](const fs::path& dir) {
+        std::ofstream(dir / "trace.txt") << std::string(LIMIT, '#');
+    };
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);  // the child inherits the ignored signal
+    rlimit limited = saved;
+    limited.rlim_cur = LIMIT;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    RunResult run = harness::run_program(PROBE, "", options);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(run.exit_code, 125);
+    EXPECT_EQ(run.err, "QUILLET_TRACE: cannot write " + (run.dir() / "trace.txt").string() +
+                           ": File too large\n");
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -313,9 +316,35 @@ TEST_F(CopyEngine, AFailureNamesTheHostPathAndTheReason) {
 TEST_F(CopyEngine, APipeInPlaceOfAListedFileIsNotFound) {
     fs::remove(box.path("c/dist/Periodic.Dbs"));
     ASSERT_EQ(mkfifo(box.path("c/dist/Periodic.Dbs").c_str(), 0644), 0);
+    const std::string pipe = box.path("c/dist/Periodic.Dbs").string();
     EXPECT_EQ(copy_list("C:\\QUILLET"), installer::COPY_SOURCE_MISSING);
+    ASSERT_TRUE(installer::last_copy_failure());
+    EXPECT_EQ(installer::last_copy_failure()->path, pipe);
+    EXPECT_EQ(installer::last_copy_failure()->reason, "a pipe, not a file");
     EXPECT_EQ(copy_one("PERIODIC.DBS", "C:\\OUT", false, true), installer::COPY_SOURCE_MISSING);
+    EXPECT_EQ(installer::last_copy_failure()->reason, "a pipe, not a file");
     EXPECT_EQ(files_in("c/quillet"), (std::vector<std::string>{"manual.doc", "tamo"}));
+}
+
+// The disk fills up in the middle of a copy (here: the file size limit is reached
+// after the first block): the target is named, with the system's reason, and the
+// hidden file it was written under is gone.
+TEST_F(CopyEngine, AFailedWriteNamesTheTargetAndTheReason) {
+    box.folder("c/out");
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = installer::COPY_BLOCK + 100;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    int result = copy_one("QUILLET.EXE", "C:\\OUT");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(result, installer::COPY_NO_SPACE);
+    ASSERT_TRUE(installer::last_copy_failure());
+    EXPECT_EQ(installer::last_copy_failure()->path, box.path("c/out/quillet").string());
+    EXPECT_EQ(installer::last_copy_failure()->reason, std::strerror(EFBIG));
+    EXPECT_TRUE(files_in("c/out").empty());
 }
 
 TEST_F(CopyEngine, MissingDiskGoesToTheHandler) {

@@ -12,11 +12,14 @@ namespace pc {
 
 namespace {
 
+// A file that could not be written whole is removed: no cut-off picture stays.
 bool write_file(const std::string& path, const std::string& bytes, std::string& error) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (file) file.write(bytes.data(), std::streamsize(bytes.size()));
-    if (file.flush()) return true;
+    if (file) file.close();
+    if (file) return true;
     error = "cannot write " + path + ": " + std::strerror(errno);
+    std::remove(path.c_str());
     return false;
 }
 

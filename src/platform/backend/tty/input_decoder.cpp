@@ -20,6 +20,8 @@ struct Press {
 };
 
 constexpr int TEXT_COLUMNS = 80, TEXT_ROWS = 25;
+// No key or mouse report is longer; an unfinished sequence past this is dropped whole.
+constexpr size_t SEQUENCE_LIMIT = 64;
 constexpr uint8_t SCAN_ESC = 0x01, SCAN_BACKSPACE = 0x0E, SCAN_TAB = 0x0F, SCAN_ENTER = 0x1C;
 
 KeyStroke stroke_of(const Press& press) {
@@ -181,18 +183,40 @@ size_t utf8_length(uint8_t lead) {
     return 0;
 }
 
+bool is_final_byte(uint8_t byte) {
+    return byte >= 0x40 && byte <= 0x7E;
+}
+
 }  // namespace
 
+std::string_view InputDecoder::skip_dropped(std::string_view bytes) {
+    while (dropping_ && !bytes.empty()) {
+        uint8_t byte = bytes.front();
+        if (byte < 0x20) {
+            dropping_ = false;
+            break;
+        }
+        bytes.remove_prefix(1);
+        if (is_final_byte(byte)) dropping_ = false;
+    }
+    return bytes;
+}
+
 void InputDecoder::feed(std::string_view bytes, std::vector<InputEvent>& out) {
-    buffer_ += bytes;
+    buffer_ += skip_dropped(bytes);
     while (!buffer_.empty()) {
         size_t used = decode(out, false);
-        if (used == 0) return;
+        if (used == 0) break;
         buffer_.erase(0, used);
+    }
+    if (buffer_.size() > SEQUENCE_LIMIT) {
+        buffer_.clear();
+        dropping_ = true;
     }
 }
 
 void InputDecoder::flush(std::vector<InputEvent>& out) {
+    dropping_ = false;
     while (!buffer_.empty()) {
         size_t used = decode(out, true);
         buffer_.erase(0, used ? used : buffer_.size());

@@ -27,10 +27,15 @@ class InputDecoder {
     // No more bytes came for a while: a lone ESC is the Esc key, and an unfinished
     // sequence is given up.
     void flush(std::vector<InputEvent>& out);
-    // True while an unfinished sequence waits.
-    bool pending() const { return !buffer_.empty(); }
+    // True while an unfinished sequence waits, or the rest of one given up is skipped.
+    bool pending() const { return !buffer_.empty() || dropping_; }
+    // The bytes held for an unfinished sequence: never more than a sequence's limit.
+    size_t held() const { return buffer_.size(); }
 
   private:
+    // Skips the rest of a sequence given up for its length, up to and with its final
+    // byte (a control byte ends it too and is kept); the bytes left.
+    std::string_view skip_dropped(std::string_view bytes);
     // Decodes one event from the front of buffer_; the bytes used, 0 when more are
     // needed.
     size_t decode(std::vector<InputEvent>& out, bool final);
@@ -39,6 +44,7 @@ class InputDecoder {
     size_t decode_utf8(std::vector<InputEvent>& out, bool final);
 
     std::string buffer_;
+    bool dropping_ = false;  // inside a sequence given up for its length
 };
 
 }  // namespace pc::tty

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -150,6 +151,43 @@ TEST(InputDecoderTest, LoneEscWaitsForTheFlush) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].key.word, 0x011B);
     EXPECT_FALSE(decoder.pending());
+}
+
+// Endless parameters as 4 KB reads deliver them: the decoder holds no more than a
+// sequence's worth, drops the sequence whole, and decodes what follows it.
+TEST(InputDecoderTest, AnEndlessSequenceIsDroppedWhole) {
+    const std::string digits(4096, '7');
+    struct {
+        const char* name;
+        std::string end;  // what ends the endless sequence, and a key after it
+        std::vector<std::string> events;
+    } cases[] = {
+        {"a final byte ends it", "mx", {"key 2D78 2D"}},
+        {"a control byte ends it and counts", "\x1b[A", {"key 4800 48 e0"}},
+        {"the flush ends it", "", {"key 2D78 2D"}},
+    };
+    for (const auto& c : cases) {
+        pc::tty::InputDecoder decoder;
+        std::vector<InputEvent> events;
+        decoder.feed("\x1b[", events);
+        size_t most_held = 0;
+        for (int read = 0; read < 2560; ++read) {  // 10 MB
+            decoder.feed(digits, events);
+            most_held = std::max(most_held, decoder.held());
+        }
+        EXPECT_LE(most_held, 64u) << c.name;
+        EXPECT_TRUE(decoder.pending()) << c.name;
+        if (c.end.empty()) {
+            decoder.flush(events);
+            decoder.feed("x", events);
+        } else {
+            decoder.feed(c.end, events);
+        }
+        decoder.flush(events);
+        std::vector<std::string> described;
+        for (const InputEvent& event : events) described.push_back(describe(event));
+        EXPECT_EQ(described, c.events) << c.name;
+    }
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TEST_F(DosPaths, ResolveToHostEntries) {
         {"C:\\DIR\\PERIODIC.DBS", "c/Dir/Periodic.Dbs", true},  // then the first in name order
         {"C:\\DIR\\PROG.EXE", "c/Dir/prog", true},
         {"C:\\DIR\\tamo.exe", "c/Dir/Tamo", true},
-        {"C:\\DIR\\DATA.EXE", "c/Dir/data.exe", false},  // not executable: no match
+        // what a new DATA.EXE would be made as, so what it replaces
+        {"C:\\DIR\\DATA.EXE", "c/Dir/data", true},
+        {"C:\\WORK\\SUB.EXE", "c/work/sub", true},
         {"C:\\NEW\\SETUP.EXE", "c/new/setup", false},
         // Without ".EXE" these would be the folder itself and its parent.
         {"C:\\NEW\\..EXE", "c/new/..exe", false},
