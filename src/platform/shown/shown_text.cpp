@@ -31,8 +31,10 @@ struct Store {
     int next_id = 1;
 };
 
+// Never destroyed: boxes held in statics, and the speech at the exit hook, outlive
+// the static destructors.
 Store& store() {
-    static Store instance;
+    static Store& instance = *new Store;
     return instance;
 }
 
