@@ -25,7 +25,7 @@ constexpr Frontend HEADLESS{draw_nothing, draw_no_level, draw_no_status, ten_pix
 
 void draw(std::string_view text) {
     state.display = std::string(text);
-    frontend.draw_display(text);
+    frontend().draw_display(text);
 }
 
 bool is_start_of_number(const std::string& shown) {
@@ -41,9 +41,9 @@ void append_typed(char c) {
     // One place stays free for a sign.
     const bool full =
         s.shown_text.size() + 1 >= TEXT_LIMIT || s.entry_text.size() + 1 >= TEXT_LIMIT;
-    if (full || frontend.display_width(s.shown_text) > ENTRY_WIDTH_LIMIT) {
+    if (full || frontend().display_width(s.shown_text) > ENTRY_WIDTH_LIMIT) {
         draw(s.shown_text);
-        frontend.beep(1000, 10);
+        frontend().beep(1000, 10);
         return;
     }
     if (is_start_of_number(s.shown_text)) {
@@ -70,12 +70,20 @@ void back_space() {
     draw(s.shown_text);
 }
 
+Frontend in_use = HEADLESS;
+
 }  // namespace
 
-Frontend frontend = HEADLESS;
+void use_frontend(const Frontend& screen) {
+    in_use = screen;
+}
 
 void use_headless_frontend() {
-    frontend = HEADLESS;
+    in_use = HEADLESS;
+}
+
+const Frontend& frontend() {
+    return in_use;
 }
 
 void clear_entry() {
@@ -119,10 +127,10 @@ void set_sign_cell(int kind) {
 }
 
 void show_status(int which) {
-    frontend.draw_status(which);
+    frontend().draw_status(which);
 }
 void show_level(int level) {
-    frontend.draw_level(level);
+    frontend().draw_level(level);
 }
 
 void convert_typed_digits() {

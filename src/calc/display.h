@@ -1,6 +1,6 @@
 // Number entry and the display panel. What the calculator needs of the screen
-// goes through `frontend`, so the calculation runs (and is tested) without one;
-// the keypad screen installs the drawing versions.
+// goes through the Frontend handed in, so the calculation runs (and is tested)
+// without one; the keypad screen hands in the drawing versions.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +19,12 @@ struct Frontend {
     int32_t (*prompt_integer)(int x, int y);  // -1 after Esc
 };
 
-// Starts headless: nothing is drawn, a character is 10 pixels wide, waits return
-// at once and prompts answer Esc.
-extern Frontend frontend;
+// The calculator keeps a copy of the front end it is handed. It starts headless:
+// nothing is drawn, a character is 10 pixels wide, waits return at once and
+// prompts answer Esc.
+void use_frontend(const Frontend& screen);
 void use_headless_frontend();
+const Frontend& frontend();
 
 inline constexpr int ENTRY_WIDTH_LIMIT = 460;
 inline constexpr char BACKSPACE_MARK = '\x10';

@@ -100,7 +100,7 @@ void report_error(std::string_view text) {
     ++state.errors_reported;
     show_message(text);
     reset_calculation();
-    frontend.wait_for_clear();
+    frontend().wait_for_clear();
     type_into_display("", false);
     show_level(0);  // the reset left every parenthesis
 }

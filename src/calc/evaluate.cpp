@@ -139,7 +139,7 @@ void equals_key() {
 void open_parenthesis() {
     auto& s = state;
     if (s.level == MAX_LEVEL) {
-        frontend.beep(1000, 10);
+        frontend().beep(1000, 10);
         return;
     }
     Level& level = s.current();

@@ -96,7 +96,7 @@ long double random_below() {
         n = text_to_int32(state.entry_text);
     } else {
         show_message("Enter upper limit :                                        ");
-        n = frontend.prompt_integer(284, 84);
+        n = frontend().prompt_integer(284, 84);
     }
     const auto limit = static_cast<int16_t>(n);
     return random15() * limit / 32768;
@@ -157,57 +157,35 @@ long double factorial_of_text(std::string_view text) {
     return result;
 }
 
-std::optional<long double> single_result(Key key) {
-    const long double x = entry_value();
-    switch (key) {
-        case Key::sin:
-            return trig_sin(x);
-        case Key::cos:
-            return trig_cos(x);
-        case Key::tan:
-            return trig_tan(x);
-        case Key::cosec:
-            return trig_cosec(x);
-        case Key::sec:
-            return trig_sec(x);
-        case Key::cot:
-            return trig_cot(x);
-        case Key::asin:
-            return trig_asin(x);
-        case Key::acos:
-            return trig_acos(x);
-        case Key::atan:
-            return trig_atan(x);
-        case Key::acosec:
-            return trig_acosec(x);
-        case Key::asec:
-            return trig_asec(x);
-        case Key::acot:
-            return trig_acot(x);
-        case Key::logic_not:
-        case Key::complement:
-            return complement();
-        case Key::percent:
-            return x / 100;
-        case Key::square_root:
-            return checked(x, SQRT_NAME, std::sqrt(std::fabs(x)));
-        case Key::square:
-            return lib_pow(x, 2);
-        case Key::reciprocal:
-            return checked(x, "/", 1 / x);
-        case Key::random:
-            return random_below();
-        case Key::ln:
-            return checked(x, "ln", lib_log(x));
-        case Key::e_power:
-            return exp_double(x);
-        case Key::log:
-            return checked(x, "log", lib_log10(x));
-        case Key::ten_power:
-            return lib_pow(10, x);
-        default:
-            return std::nullopt;
-    }
+std::optional<long double> complement_of(long double) {
+    return complement();
+}
+long double percent_of(long double x) {
+    return x / 100;
+}
+std::optional<long double> square_root_of(long double x) {
+    return checked(x, SQRT_NAME, std::sqrt(std::fabs(x)));
+}
+long double square_of(long double x) {
+    return lib_pow(x, 2);
+}
+std::optional<long double> reciprocal_of(long double x) {
+    return checked(x, "/", 1 / x);
+}
+long double random_up_to(long double) {
+    return random_below();
+}
+std::optional<long double> natural_log_of(long double x) {
+    return checked(x, "ln", lib_log(x));
+}
+long double e_power_of(long double x) {
+    return exp_double(x);
+}
+std::optional<long double> log_of(long double x) {
+    return checked(x, "log", lib_log10(x));
+}
+long double ten_power_of(long double x) {
+    return lib_pow(10, x);
 }
 
 namespace {

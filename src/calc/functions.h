@@ -29,9 +29,18 @@ std::optional<long double> trig_acot(long double x);
 // The factorial of the text's number; 0 after a reported error.
 long double factorial_of_text(std::string_view text);
 
-// The key that computes one result from the entry (the trigonometric keys, NOT,
-// ~, %, √, x², 1/x, Rand, ln, eⁿ, log, 10ⁿ); nothing after an error or for others.
-std::optional<long double> single_result(Key key);
+// The other keys that compute one result from the entry's value x; nothing after
+// a reported error.
+std::optional<long double> complement_of(long double x);  // NOT and ~: of the entry's bits
+long double percent_of(long double x);
+std::optional<long double> square_root_of(long double x);
+long double square_of(long double x);
+std::optional<long double> reciprocal_of(long double x);
+long double random_up_to(long double x);  // Rand: the limit is the entry or asked for
+std::optional<long double> natural_log_of(long double x);
+long double e_power_of(long double x);
+std::optional<long double> log_of(long double x);
+long double ten_power_of(long double x);
 
 // The tight operation on its first operand and the text of its second; nothing
 // after an error.

@@ -1,6 +1,7 @@
 #include "calc/keypad.h"
 
 #include <cctype>
+#include <optional>
 
 #include "calc/dispatch.h"
 #include "calc/display.h"
@@ -49,17 +50,20 @@ void type_digit(Key key) {
     digit_key(digit_of_key(key));
 }
 
-void single_result_key(Key key) {
+// A key that computes one result from the entry's value.
+template <auto Function>
+void one_result(Key) {
     convert_typed_digits();
-    const auto result = single_result(key);
+    const std::optional<long double> result = Function(entry_value());
     if (!result) return;
     state.last_result = *result;
     present_result(*result);
 }
 
 // √, x² and 1/x act on the operand fraction in fraction mode.
-void fraction_or_single_result(Key key) {
-    if (!fraction_function_key(key)) single_result_key(key);
+template <auto Function>
+void fraction_or_one_result(Key key) {
+    if (!fraction_function_key(key)) one_result<Function>(key);
 }
 
 void factorial(Key) {
@@ -107,43 +111,43 @@ const std::array<KeypadButton, KEY_COUNT> KEYPAD = {{
     {Key::memory_add, 110, 390, 140, 420, "M+", 0x5B, 0, plain<memory_add>},
     {Key::equals, 150, 390, 180, 420, "=", 0xCB, 0, plain<equals_key>},
     {Key::graphs, 30, 430, 100, 468, "GRAPHS", 0x3B, 'G', nullptr},
-    {Key::sin, 200, 150, 260, 180, "Sin", 0xEB, 0, single_result_key},
-    {Key::cos, 270, 150, 330, 180, "Cos", 0xEB, 0, single_result_key},
-    {Key::tan, 340, 150, 400, 180, "Tan", 0xEB, 0, single_result_key},
-    {Key::cosec, 200, 190, 260, 220, "Cosec", 0xEB, 0, single_result_key},
-    {Key::sec, 270, 190, 330, 220, "Sec", 0xEB, 0, single_result_key},
-    {Key::cot, 340, 190, 400, 220, "Cot", 0xEB, 0, single_result_key},
-    {Key::asin, 200, 230, 260, 260, "ASin", 0xEB, 0, single_result_key},
-    {Key::acos, 270, 230, 330, 260, "ACos", 0xEB, 0, single_result_key},
-    {Key::atan, 340, 230, 400, 260, "ATan", 0xEB, 0, single_result_key},
-    {Key::acosec, 200, 270, 260, 300, "ACosec", 0xEB, 0, single_result_key},
-    {Key::asec, 270, 270, 330, 300, "ASec", 0xEB, 0, single_result_key},
-    {Key::acot, 340, 270, 400, 300, "ACot", 0xEB, 0, single_result_key},
-    {Key::logic_not, 195, 310, 245, 340, "NOT", 0xCB, 0, single_result_key},
+    {Key::sin, 200, 150, 260, 180, "Sin", 0xEB, 0, one_result<trig_sin>},
+    {Key::cos, 270, 150, 330, 180, "Cos", 0xEB, 0, one_result<trig_cos>},
+    {Key::tan, 340, 150, 400, 180, "Tan", 0xEB, 0, one_result<trig_tan>},
+    {Key::cosec, 200, 190, 260, 220, "Cosec", 0xEB, 0, one_result<trig_cosec>},
+    {Key::sec, 270, 190, 330, 220, "Sec", 0xEB, 0, one_result<trig_sec>},
+    {Key::cot, 340, 190, 400, 220, "Cot", 0xEB, 0, one_result<trig_cot>},
+    {Key::asin, 200, 230, 260, 260, "ASin", 0xEB, 0, one_result<trig_asin>},
+    {Key::acos, 270, 230, 330, 260, "ACos", 0xEB, 0, one_result<trig_acos>},
+    {Key::atan, 340, 230, 400, 260, "ATan", 0xEB, 0, one_result<trig_atan>},
+    {Key::acosec, 200, 270, 260, 300, "ACosec", 0xEB, 0, one_result<trig_acosec>},
+    {Key::asec, 270, 270, 330, 300, "ASec", 0xEB, 0, one_result<trig_asec>},
+    {Key::acot, 340, 270, 400, 300, "ACot", 0xEB, 0, one_result<trig_acot>},
+    {Key::logic_not, 195, 310, 245, 340, "NOT", 0xCB, 0, one_result<complement_of>},
     {Key::logic_and, 250, 310, 300, 340, "AND", 0xCB, 0, binary<Operator::logic_and>},
     {Key::logic_or, 305, 310, 355, 340, "OR", 0xCB, 0, binary<Operator::logic_or>},
     {Key::logic_xor, 360, 310, 410, 340, "XOR", 0xCB, 0, binary<Operator::logic_xor>},
     {Key::logic_xnor, 195, 350, 245, 380, "XNOR", 0xCB, 0, binary<Operator::logic_xnor>},
     {Key::logic_nand, 250, 350, 300, 380, "NAND", 0xCB, 0, binary<Operator::logic_nand>},
     {Key::logic_nor, 305, 350, 355, 380, "NOR", 0xCB, 0, binary<Operator::logic_nor>},
-    {Key::complement, 360, 350, 410, 380, "~", 0xCB, '!', single_result_key},
-    {Key::percent, 420, 150, 450, 180, "%", 0xCB, '%', single_result_key},
-    {Key::square_root, 460, 150, 490, 180, "\xFB", 0xCB, 0, fraction_or_single_result},
+    {Key::complement, 360, 350, 410, 380, "~", 0xCB, '!', one_result<complement_of>},
+    {Key::percent, 420, 150, 450, 180, "%", 0xCB, '%', one_result<percent_of>},
+    {Key::square_root, 460, 150, 490, 180, "\xFB", 0xCB, 0, fraction_or_one_result<square_root_of>},
     {Key::root, 500, 150, 530, 180, "\xFC\xFB" "y", 0xCB, 0, tight<Tight::root>},
     {Key::factorial, 540, 150, 570, 180, "n!", 0xCB, 0, factorial},
     {Key::exchange, 580, 150, 628, 180, "x\x1Dy", 0xCB, 0, plain<exchange_key>},
-    {Key::square, 420, 190, 450, 220, "x\xFD", 0xCB, 0, fraction_or_single_result},
+    {Key::square, 420, 190, 450, 220, "x\xFD", 0xCB, 0, fraction_or_one_result<square_of>},
     {Key::power, 460, 190, 490, 220, "x\xFC", 0xCB, '^', tight<Tight::power>},
-    {Key::reciprocal, 500, 190, 530, 220, "1/x", 0xCB, 0, fraction_or_single_result},
+    {Key::reciprocal, 500, 190, 530, 220, "1/x", 0xCB, 0, fraction_or_one_result<reciprocal_of>},
     {Key::hyp, 540, 190, 570, 220, "hyp", 0xEB, 0, hyp},
-    {Key::random, 580, 190, 628, 220, "Rand", 0xEB, 0, single_result_key},
-    {Key::ln, 420, 230, 450, 260, "ln", 0xCB, 0, single_result_key},
-    {Key::e_power, 460, 230, 490, 260, "e\xFC", 0xCB, 0, single_result_key},
+    {Key::random, 580, 190, 628, 220, "Rand", 0xEB, 0, one_result<random_up_to>},
+    {Key::ln, 420, 230, 450, 260, "ln", 0xCB, 0, one_result<natural_log_of>},
+    {Key::e_power, 460, 230, 490, 260, "e\xFC", 0xCB, 0, one_result<e_power_of>},
     {Key::npr, 500, 230, 530, 260, "nPr", 0xCB, 0, tight<Tight::npr>},
     {Key::pi, 540, 230, 570, 260, "\xE3", 0xCB, 'P', plain<pi_key>},
     {Key::exp, 580, 230, 628, 260, "EXP", 0xCB, 0, tight<Tight::exp>},
-    {Key::log, 420, 270, 450, 300, "log", 0xCB, 0, single_result_key},
-    {Key::ten_power, 460, 270, 490, 300, "10\xFC", 0xCB, 0, single_result_key},
+    {Key::log, 420, 270, 450, 300, "log", 0xCB, 0, one_result<log_of>},
+    {Key::ten_power, 460, 270, 490, 300, "10\xFC", 0xCB, 0, one_result<ten_power_of>},
     {Key::ncr, 500, 270, 530, 300, "nCr", 0xCB, 0, tight<Tight::ncr>},
     {Key::drg, 540, 270, 570, 300, "DRG", 0xCB, 0, drg<false>},
     {Key::drg_convert, 580, 270, 628, 300, "DRG\x10", 0xCB, 0, drg<true>},

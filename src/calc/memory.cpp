@@ -16,7 +16,7 @@ constexpr int32_t ESCAPED = -1;
 // A register number from the prompt: below 0 is 0, above 99 is 99.
 Register* ask_register(const std::string& message, int field_x) {
     show_message(message);
-    const int32_t n = frontend.prompt_integer(field_x, 84);
+    const int32_t n = frontend().prompt_integer(field_x, 84);
     if (n == ESCAPED) {
         show_number("0");
         return nullptr;

@@ -68,10 +68,8 @@ struct Register {
     bool in_use = false;
 };
 
-// The selector keypad: what its MENU button lists, what is typed on it and what
-// its ENTER confirmed last.
+// The selector keypad: what is typed on it and what its ENTER confirmed last.
 struct Selector {
-    int16_t menu_context = 0;  // MENU_GRAPHS or MENU_MODE
     int16_t chosen_number = 0;
     std::string entry;         // the digits typed so far
     std::string display_copy;  // what its display shows of them

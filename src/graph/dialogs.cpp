@@ -63,14 +63,14 @@ int field_y(int line) {
 }
 
 // Asks until the number is in min .. max; -1 after Esc.
-int32_t number_in(Frontend& ui, int x, int y, int32_t min, int32_t max) {
+int32_t number_in(const Frontend& ui, int x, int y, int32_t min, int32_t max) {
     for (;;) {
         const int32_t value = ui.read_number(x, y);
         if (value == -1 || (value >= min && value <= max)) return value;
     }
 }
 
-std::optional<int> read_factors(Frontend& ui, Settings& s,
+std::optional<int> read_factors(const Frontend& ui, Settings& s,
                                 const std::vector<std::string_view>& lines) {
     int16_t* factors[] = {&s.x_factor, &s.y_factor};
     for (int i = 0; i < 2; ++i) {
@@ -83,7 +83,7 @@ std::optional<int> read_factors(Frontend& ui, Settings& s,
     return s.y_factor;
 }
 
-std::optional<int> read_options(Frontend& ui, Settings& s,
+std::optional<int> read_options(const Frontend& ui, Settings& s,
                                 const std::vector<std::string_view>& lines) {
     int16_t* options[] = {&s.grid_lines, &s.show_cursor, &s.show_fixed_cursor, &s.show_names,
                           &s.show_resolution};
@@ -96,7 +96,7 @@ std::optional<int> read_options(Frontend& ui, Settings& s,
     return 0;
 }
 
-std::optional<int> read_answer(Frontend& ui, Settings& s, DialogKey key,
+std::optional<int> read_answer(const Frontend& ui, Settings& s, DialogKey key,
                                const std::vector<std::string_view>& lines, long double& entered) {
     auto number = [&](int x, int line, int32_t min, int32_t max) -> std::optional<int> {
         const int32_t value = number_in(ui, x, field_y(line), min, max);
@@ -127,7 +127,7 @@ std::optional<int> read_answer(Frontend& ui, Settings& s, DialogKey key,
 
 }  // namespace
 
-DialogResult graph_dialog(Frontend& ui, Settings& s, DialogKey key) {
+DialogResult graph_dialog(const Frontend& ui, Settings& s, DialogKey key) {
     DialogResult result;
     const std::vector<std::string_view> lines = key_lines(key);
     if (!ui.open_box(GRAPH_DIALOG_BOX)) {
@@ -146,7 +146,7 @@ DialogResult graph_dialog(Frontend& ui, Settings& s, DialogKey key) {
     return result;
 }
 
-bool resolution_dialog(Frontend& ui, Settings& s, bool overlay_mode) {
+bool resolution_dialog(const Frontend& ui, Settings& s, bool overlay_mode) {
     if (overlay_mode) return true;
     const DialogResult result = graph_dialog(ui, s, DialogKey::resolution);
     if (result.answer < 1) return false;
@@ -154,21 +154,22 @@ bool resolution_dialog(Frontend& ui, Settings& s, bool overlay_mode) {
     return true;
 }
 
-bool calibration_dialog(Frontend& ui, Settings& s) {
+bool calibration_dialog(const Frontend& ui, Settings& s) {
     return graph_dialog(ui, s, DialogKey::calibration).answer >= 0;
 }
 
-bool settings_dialog(Frontend& ui, Settings& s) {
+bool settings_dialog(const Frontend& ui, Settings& s) {
     return graph_dialog(ui, s, DialogKey::display_options).answer >= 0;
 }
 
-std::optional<long double> ask_value(Frontend& ui, Settings& s, DialogKey key) {
+std::optional<long double> ask_value(const Frontend& ui, Settings& s, DialogKey key) {
     const DialogResult result = graph_dialog(ui, s, key);
     if (result.answer < 0) return std::nullopt;
     return result.entered_value;
 }
 
-bool coefficient_entry(Frontend& ui, int count, const CoefficientForm& form, Polynomial& into) {
+bool coefficient_entry(const Frontend& ui, int count, const CoefficientForm& form,
+                       Polynomial& into) {
     const Box& box = COEFFICIENT_BOX;
     if (!ui.open_box(box)) return false;
     const std::string_view header[] = {form.title, STATUS_LINE, "", form.formula};

@@ -23,14 +23,14 @@ struct DialogResult {
 
 // calibration: the Y factor; resolution 1 .. 4; menu 1 .. 12; degree 0 .. 20;
 // 0 for the others. The factors and display options go into s as answered.
-DialogResult graph_dialog(Frontend& ui, Settings& s, DialogKey key);
+DialogResult graph_dialog(const Frontend& ui, Settings& s, DialogKey key);
 
 // True when completed; in overlay mode the resolution dialog is not shown.
-bool resolution_dialog(Frontend& ui, Settings& s, bool overlay_mode);
-bool calibration_dialog(Frontend& ui, Settings& s);
-bool settings_dialog(Frontend& ui, Settings& s);
+bool resolution_dialog(const Frontend& ui, Settings& s, bool overlay_mode);
+bool calibration_dialog(const Frontend& ui, Settings& s);
+bool settings_dialog(const Frontend& ui, Settings& s);
 // The "2" and "3" prompts; nothing when cancelled.
-std::optional<long double> ask_value(Frontend& ui, Settings& s, DialogKey key);
+std::optional<long double> ask_value(const Frontend& ui, Settings& s, DialogKey key);
 
 struct CoefficientForm {
     std::string_view title;
@@ -38,6 +38,7 @@ struct CoefficientForm {
 };
 
 // Fills the first count coefficients a, b, c ...; false when cancelled.
-bool coefficient_entry(Frontend& ui, int count, const CoefficientForm& form, Polynomial& into);
+bool coefficient_entry(const Frontend& ui, int count, const CoefficientForm& form,
+                       Polynomial& into);
 
 }  // namespace graph

@@ -19,7 +19,7 @@ struct Family;
 
 // One run of a family: from its coefficient entry to leaving its menu.
 struct FamilyRun {
-    Frontend& ui;
+    const Frontend& ui;
     GraphState& state;
     Settings& settings;
     const World& world;

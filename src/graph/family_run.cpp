@@ -80,7 +80,7 @@ void overlay(FamilyRun& run) {
 
 // An inverse is drawn by one completed display only.
 void display(FamilyRun& run) {
-    if (run.ui.display(run.state)) run.state.skip_inverse = true;
+    if (run.ui.display(run.state, run.settings, run.world)) run.state.skip_inverse = true;
 }
 
 enum class MenuExit { stay, leave, leave_without_overlay };
@@ -110,7 +110,7 @@ MenuExit menu_item(FamilyRun& run, int item) {
             settings_dialog(run.ui, run.settings);
             break;
         case PRINT_GRAPH:
-            run.ui.print_graph(run.state);
+            run.ui.print_graph(run.state, run.settings, run.world);
             break;
         case OVERLAY:
             overlay(run);
@@ -151,6 +151,7 @@ bool compute_samples(FamilyRun& run) {
     run.ui.busy_open(BUSY_COMPUTING);
     // The inverse's samples are taken on a second core.
     Samples& samples = run.state.samples;
+    FrontendInterrupt interrupt(run.ui);
     const bool done = on_two_cores(
         [&](Interrupt& in) {
             return fill(run, samples.function, grid.nx, &SampleGrid::x, grid, in);
@@ -158,7 +159,7 @@ bool compute_samples(FamilyRun& run) {
         [&](Interrupt& in) {
             return fill(run, samples.inverse, grid.ny, &SampleGrid::y, grid, in);
         },
-        run.ui);
+        interrupt);
     run.ui.busy_close();
     if (!done) run.state.samples = {};
     return done;
@@ -166,7 +167,8 @@ bool compute_samples(FamilyRun& run) {
 
 std::optional<RootSearch> search_roots(FamilyRun& run, const Polynomial& p) {
     run.ui.busy_open(BUSY_COMPUTING);
-    RootSearch search = find_roots(p, scan_range(run.world, run.settings), run.ui);
+    FrontendInterrupt interrupt(run.ui);
+    RootSearch search = find_roots(p, scan_range(run.world, run.settings), interrupt);
     run.ui.busy_close();
     if (search.cancelled) return std::nullopt;
     return search;
@@ -187,7 +189,7 @@ bool show_info(FamilyRun& run, std::vector<std::string> lines) {
     return run.ui.info_box(lines);
 }
 
-void family_run(const Family& family, Frontend& ui, GraphState& state, Settings& s,
+void family_run(const Family& family, const Frontend& ui, GraphState& state, Settings& s,
                 const World& w) {
     FamilyRun run{ui, state, s, w, family, {}, false, {}, false, 1, {}};
     if (!family.enter(run)) return;

@@ -13,7 +13,8 @@ namespace graph {
 
 // Runs the family until its menu is left. The caller leaves the module state as
 // the run leaves it (overlay mode survives the return).
-void family_run(const Family& family, Frontend& ui, GraphState& state, Settings& s, const World& w);
+void family_run(const Family& family, const Frontend& ui, GraphState& state, Settings& s,
+                const World& w);
 
 // Fills both sample arrays for the settings in force; false when cancelled.
 bool compute_samples(FamilyRun& run);

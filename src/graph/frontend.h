@@ -1,7 +1,7 @@
 // What the graph module needs of the screen: boxes with lines of text, the input
 // fields, the message, info and busy boxes, the pointer, the display of a graph
-// and its printing. The break check of Interrupt is asked once per computed sample
-// and once per evaluation of a root search.
+// and its printing, handed in by the screens as plain functions. The break check
+// is asked once per computed sample and once per evaluation of a root search.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "graph/roots.h"
+#include "graph/interrupt.h"
+#include "graph/settings.h"
 #include "graph/state.h"
 
 namespace graph {
@@ -37,33 +38,47 @@ inline constexpr int TEXT_COLOUR = 9;
 
 enum class Pointer { arrow, busy };
 
-class Frontend : public Interrupt {
-  public:
+struct Frontend {
     // Saves the area and draws the box's panel; false when the area cannot be saved.
-    virtual bool open_box(const Box& box) = 0;
-    virtual void write_line(const Box& box, int line, std::string_view text, int colour) = 0;
-    virtual void close_box() = 0;
+    bool (*open_box)(const Box& box);
+    void (*write_line)(const Box& box, int line, std::string_view text, int colour);
+    void (*close_box)();
     // Waits for a key (left in the buffer for the field); false for the right button.
-    virtual bool wait_for_key() = 0;
+    bool (*wait_for_key)();
     // The fields: -1 (or nothing) after Esc.
-    virtual int32_t read_number(int x, int y) = 0;
-    virtual int read_yes_no(int x, int y) = 0;  // 1 Y, 0 N
-    virtual std::optional<long double> read_real(int x, int y) = 0;
+    int32_t (*read_number)(int x, int y);
+    int (*read_yes_no)(int x, int y);  // 1 Y, 0 N
+    std::optional<long double> (*read_real)(int x, int y);
     // The trigonometric equation field: an equation it accepts, or nothing after Esc.
-    virtual std::optional<std::string> read_equation(int x, int y) = 0;
+    std::optional<std::string> (*read_equation)(int x, int y);
 
     // False when dismissed with Esc or the right button.
-    virtual bool message(std::string_view text) = 0;
-    virtual bool info_box(const std::vector<std::string>& lines) = 0;
-    virtual void busy_open(std::string_view text) = 0;
-    virtual void busy_close() = 0;
-    virtual void set_pointer(Pointer pointer) = 0;
+    bool (*message)(std::string_view text);
+    bool (*info_box)(const std::vector<std::string>& lines);
+    void (*busy_open)(std::string_view text);
+    void (*busy_close)();
+    void (*set_pointer)(Pointer pointer);
 
     // Draws the graph as the menu's "Display Graph" does, lets the cursor be read,
     // then puts the calculator back; false when plotting was cancelled.
-    virtual bool display(const GraphState& state) = 0;
+    bool (*display)(const GraphState& state, const Settings& s, const World& w);
     // Saves the graph as Display draws it to a picture file and says where.
-    virtual void print_graph(const GraphState& state) = 0;
+    void (*print_graph)(const GraphState& state, const Settings& s, const World& w);
+
+    // The break check, and the wait of the calling thread for the second core.
+    bool (*cancelled)();
+    void (*pause)();
+};
+
+// The front end's break check as the Interrupt the computations ask.
+class FrontendInterrupt : public Interrupt {
+  public:
+    explicit FrontendInterrupt(const Frontend& ui) : ui_(ui) {}
+    bool cancelled() override { return ui_.cancelled(); }
+    void pause() override { ui_.pause(); }
+
+  private:
+    const Frontend& ui_;
 };
 
 }  // namespace graph

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "graph/grid.h"
-#include "graph/roots.h"
+#include "graph/interrupt.h"
 #include "graph/settings.h"
 
 namespace graph {

@@ -1,5 +1,7 @@
 #include "graph/roots.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cfloat>
 #include <chrono>
@@ -185,30 +187,157 @@ RootSearch find_roots_straightforward(const Polynomial& p, ScanRange range, Inte
 
 namespace {
 
+// The signs of BLOCK scan points at once: Horner's scheme in double precision,
+// the points side by side so that the multiply-adds of different points
+// overlap. Its bound covers the rounding of the points and coefficients to
+// double, every operation and the straightforward value's own error, so a sign
+// it gives is the straightforward sign; a point it cannot tell goes to
+// FastSign. Coefficients or values outside double's comfortable range leave
+// every point to FastSign.
+class BlockSigns {
+  public:
+    static constexpr int BLOCK = 16;
+
+    explicit BlockSigns(const Polynomial& p) : fast_(p), degree_(p.degree) {
+        usable_ = true;
+        for (int j = 0; j <= p.degree; ++j) {
+            const long double m = std::fabs(p.c[j]);
+            magnitudes_[j] = m;
+            coefficients_[j] = double(p.c[j]);
+            if (m != 0 && !(m > RANGE_LOW && m < RANGE_HIGH)) usable_ = false;
+        }
+        // Double rounding of x and of each coefficient, two roundings a Horner
+        // step, the straightforward sum's own: (3n + 16) units, doubled.
+        relative_bound_ = 2 * (3 * p.degree + 16) * (DBL_EPSILON / 2);
+    }
+
+    Sign one(long double x) const { return fast_.at(x); }
+
+    // signs[k] of xs[k], k < BLOCK, near[k] being xs[k] rounded to double; the
+    // points rise from xs[0].
+    void find(const long double* xs, const std::array<double, BLOCK>& near, Sign* signs) const {
+        const long double bound = usable_ ? bound_for(xs) : NAN;
+        if (!(bound < RANGE_HIGH)) {
+            for (int k = 0; k < BLOCK; ++k) signs[k] = fast_.at(xs[k]);
+            return;
+        }
+        // Pairs of lanes in vector registers; the unrolled loops keep them there.
+        Pairs x, value;
+#pragma GCC unroll 8
+        for (int k = 0; k < PAIRS; ++k) {
+            x[k] = Pair{near[2 * k], near[2 * k + 1]};
+            value[k] = Pair{} + coefficients_[0];
+        }
+        for (int j = 1; j <= degree_; ++j) {
+            const double c = coefficients_[j];
+#pragma GCC unroll 8
+            for (int k = 0; k < PAIRS; ++k) value[k] = value[k] * x[k] + c;
+        }
+        const double limit = double(bound);
+        for (int k = 0; k < BLOCK; ++k) {
+            const double v = value[k / 2][k % 2];
+            if (v > limit)
+                signs[k] = Sign::positive;
+            else if (v < -limit)
+                signs[k] = Sign::negative;
+            else
+                signs[k] = fast_.at(xs[k]);
+        }
+    }
+
+  private:
+    using Pair = double __attribute__((vector_size(16)));
+    static constexpr int PAIRS = BLOCK / 2;
+    using Pairs = std::array<Pair, PAIRS>;
+    static constexpr long double RANGE_LOW = 0x1p-900L, RANGE_HIGH = 0x1p900L;
+
+    // The magnitude polynomial grows with |x|: at the block's largest |x| it
+    // bounds every point's. Underflow adds at most a smallest subnormal an
+    // operation, grown by |x| in the steps after it.
+    long double bound_for(const long double* xs) const {
+        const long double ax = std::max(std::fabs(xs[0]), std::fabs(xs[BLOCK - 1]));
+        long double magnitude = magnitudes_[0], growth = 1;
+        for (int j = 1; j <= degree_; ++j) {
+            magnitude = magnitude * ax + magnitudes_[j];
+            growth = growth * (1 + ax) + 1;
+        }
+        const long double underflow = 4 * growth * DBL_TRUE_MIN;
+        return 2 * (magnitude * relative_bound_ + underflow);
+    }
+
+    FastSign fast_;
+    int degree_;
+    bool usable_;
+    std::array<long double, COEFFICIENT_SLOTS> magnitudes_{};
+    std::array<double, COEFFICIENT_SLOTS> coefficients_{};
+    long double relative_bound_;
+};
+
+// The scan points from a start on, each SCAN_STEP after the one before, with
+// their signs found a block at a time: entry 0 is the last point of the block
+// before, entries 1 to BLOCK the block.
+class ScanPoints {
+  public:
+    ScanPoints(const Polynomial& p, long double start) : block_(p) {
+        xs_[0] = start;
+        signs_[0] = block_.one(start);
+        fill();
+    }
+    long double here() const { return xs_[at_]; }
+    long double ahead() const { return xs_[at_ + 1]; }
+    Sign sign_here() const { return signs_[at_]; }
+    Sign sign_ahead() const { return signs_[at_ + 1]; }
+    void step() {
+        if (++at_ < BlockSigns::BLOCK) return;
+        xs_[0] = xs_[at_];
+        signs_[0] = signs_[at_];
+        at_ = 0;
+        fill();
+    }
+
+  private:
+    void fill() {
+        std::array<double, BlockSigns::BLOCK> near;
+        long double x = xs_[0];
+        for (int k = 0; k < BlockSigns::BLOCK; ++k) {
+            x += SCAN_STEP;
+            xs_[k + 1] = x;
+            near[k] = double(x);
+        }
+        block_.find(&xs_[1], near, &signs_[1]);
+    }
+
+    BlockSigns block_;
+    std::array<long double, BlockSigns::BLOCK + 1> xs_{};
+    std::array<Sign, BlockSigns::BLOCK + 1> signs_{};
+    int at_ = 0;
+};
+
 // The scan from x on for steps steps, each point's sign found once: p(v) of one
 // step is p(u) of the next.
 RootSearch fast_scan(const Polynomial& p, long double x, int64_t steps, Interrupt& interrupt) {
     RootSearch search;
-    const FastSign fast(p);
-    auto sign_at = [&](long double at) -> std::optional<Sign> {
-        if (interrupt.cancelled()) return std::nullopt;
-        return fast.at(at);
-    };
-    std::optional<Sign> at_x;
-    if (steps > 0 && !(at_x = sign_at(x))) search.cancelled = true;
-    for (int64_t k = 0; k < steps && !search.cancelled; ++k) {
-        const long double next = x + SCAN_STEP;
-        std::optional<Sign> at_next;
-        if (*at_x != Sign::zero && !(at_next = sign_at(next))) {
-            search.cancelled = true;
-            break;
+    ScanPoints points(p, x);
+    // The break check stays where the straightforward scan has it: before the
+    // sign of each point is used.
+    auto asked = [&] { return !interrupt.cancelled(); };
+    if (steps > 0 && !asked()) search.cancelled = true;
+    for (int64_t k = 0; k < steps && !search.cancelled; ++k, points.step()) {
+        const bool zero_here = points.sign_here() == Sign::zero;
+        bool ahead_asked = false;
+        if (!zero_here) {
+            if (!asked()) {
+                search.cancelled = true;
+                break;
+            }
+            ahead_asked = true;
         }
         const Outcome outcome =
-            *at_x == Sign::zero ? Outcome::zero_at_u : outcome_of(*at_x, *at_next);
-        if (!take_outcome(search, p, x, next, outcome, interrupt)) break;
-        if (!at_next && !(at_next = sign_at(next))) search.cancelled = true;
-        x = next;
-        at_x = at_next;
+            zero_here ? Outcome::zero_at_u : outcome_of(points.sign_here(), points.sign_ahead());
+        if (outcome != Outcome::none &&
+            !take_outcome(search, p, points.here(), points.ahead(), outcome, interrupt))
+            break;
+        if (!ahead_asked && !asked()) search.cancelled = true;
     }
     return search;
 }
@@ -219,7 +348,7 @@ constexpr int64_t STEPS_FOR_TWO_CORES = 200000;
 }  // namespace
 
 RootSearch find_roots(const Polynomial& p, ScanRange range, Interrupt& interrupt) {
-    if (range.steps < STEPS_FOR_TWO_CORES || std::thread::hardware_concurrency() < 2)
+    if (range.steps < STEPS_FOR_TWO_CORES || usable_processors() < 2)
         return fast_scan(p, range.start, range.steps, interrupt);
     // The second half runs on another core from the point the additions of the
     // first half lead to; its roots follow the first half's.

@@ -12,25 +12,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "graph/interrupt.h"
 #include "graph/polynomial.h"
 #include "graph/settings.h"
 
 namespace graph {
-
-// Asked once per evaluation of a sign test; true ends the search as cancelled.
-class Interrupt {
-  public:
-    virtual ~Interrupt() = default;
-    virtual bool cancelled() = 0;
-    // While this thread waits for the other core: returns within a few
-    // milliseconds, having taken the waiting input.
-    virtual void pause();
-};
-
-class NoInterrupt : public Interrupt {
-  public:
-    bool cancelled() override { return false; }
-};
 
 inline constexpr int ROOT_LIST_SIZE = 40;
 inline constexpr int SEARCH_DIGITS = 8;

@@ -1,7 +1,8 @@
 #include "graph/second_core.h"
 
+#include <sched.h>
+
 #include <atomic>
-#include <chrono>
 #include <system_error>
 #include <thread>
 
@@ -20,8 +21,10 @@ class Stopped : public Interrupt {
 
 }  // namespace
 
-void Interrupt::pause() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+unsigned usable_processors() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return unsigned(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
 }
 
 bool on_two_cores(const std::function<bool(Interrupt&)>& here,

@@ -4,9 +4,13 @@
 
 #include <functional>
 
-#include "graph/roots.h"
+#include "graph/interrupt.h"
 
 namespace graph {
+
+// The processors this process may run on (taskset or a container may allow
+// fewer than the machine has).
+unsigned usable_processors();
 
 // Runs there on a second thread while here runs on this one, each with the
 // interrupt it may ask; then waits for there, asking the interrupt meanwhile.

@@ -4,9 +4,6 @@
 
 namespace graph {
 
-Settings settings;
-World world;
-
 void apply_resolution(Settings& s, int choice) {
     const Resolution& r = RESOLUTIONS.at(std::size_t(choice - 1));
     s.x_samples = r.x_samples;

@@ -21,8 +21,6 @@ struct Settings {
     double y_samples = 480;
 };
 
-extern Settings settings;
-
 inline constexpr int16_t FACTOR_MIN = 1;
 inline constexpr int16_t FACTOR_MAX = 10000;
 
@@ -61,8 +59,6 @@ struct World {
     int xcount() const;  // grid units across: 32 on the 640-wide screen
     int ycount() const;  // 24 on the 480-high screen
 };
-
-extern World world;
 
 // The world of an extended screen of the given size.
 World world_for_screen(int width, int height);

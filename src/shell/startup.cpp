@@ -14,6 +14,7 @@
 #include "services/graphics_setup.h"
 #include "services/launch.h"
 #include "services/program_state.h"
+#include "shell/module_keys.h"
 #include "shell/title_menu.h"
 #include "textscreen/textscreen.h"
 #include "ui/break_handler.h"
@@ -200,7 +201,7 @@ int shell_main(const CommandLine& command_line) {
     if (!command_line.empty()) {
         if (command_line.has_switch("/H")) return run_viewer_only();
         if (int width = command_line.extended_width(); width != 0) {
-            services::extended_graph_width = width;
+            set_extended_graph_width(width);
             known_switch = true;
         }
         if (command_line.has_switch("/C")) return run_calculator_only();

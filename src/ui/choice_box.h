@@ -2,6 +2,7 @@
 // choice.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -16,6 +17,10 @@ struct ChoiceLine {
     Colour colour;
     std::string_view text;
 };
+
+// A read-only list of what the numbers typed on a selector stand for: a title, a
+// header, an empty line and the choices.
+using ChoiceList = std::array<std::string_view, 10>;
 
 // What the box covers; nothing when no block can be had for it.
 std::optional<SavedArea> save_under_choice_box();

@@ -29,9 +29,10 @@ int32_t answer_prompt(int, int) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     calc::state = calc::CalcState{};
     calc::use_headless_frontend();
-    calc::frontend.prompt_integer = answer_prompt;
-    if (size > 0 && data[0] % 2 == 1)
-        calc::frontend.display_width = [](std::string_view) { return 0; };
+    calc::Frontend headless = calc::frontend();
+    headless.prompt_integer = answer_prompt;
+    if (size > 0 && data[0] % 2 == 1) headless.display_width = [](std::string_view) { return 0; };
+    calc::use_frontend(headless);
     prompt_answers.clear();
     for (std::size_t i = 0; i < size; ++i) {
         const int byte = data[i];

@@ -76,7 +76,7 @@ std::string display_words() {
 // Shift+Ins and Ctrl+V: the clipboard is typed, or refused whole with the short beep.
 void paste_as_keys() {
     const auto keys = paste_keys(pc::clipboard(), state.number_base);
-    if (!keys) return frontend.beep(1000, 10);
+    if (!keys) return frontend().beep(1000, 10);
     state.typed_ahead.insert(state.typed_ahead.end(), keys->begin(), keys->end());
 }
 
@@ -212,7 +212,7 @@ Key read_keypad() {
 
 void calculator() {
     const pc::ShownText shown({"the display", displayed_number, display_words});
-    frontend = SCREEN_FRONTEND;
+    use_frontend(SCREEN_FRONTEND);
     start_calculation();
     for (;;) {
         const Key key = read_keypad();

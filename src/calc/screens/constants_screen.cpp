@@ -10,7 +10,6 @@
 #include "calc/numbers.h"
 #include "calc/screens/calculator.h"
 #include "calc/screens/constants_text.h"
-#include "calc/screens/screen_input.h"
 #include "calc/state.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
@@ -19,6 +18,7 @@
 #include "ui/break_handler.h"
 #include "ui/colours.h"
 #include "ui/input.h"
+#include "ui/screen_input.h"
 #include "ui/widgets.h"
 
 namespace calc {
@@ -126,22 +126,22 @@ enum class PageExit { leave, next_page };
 
 PageExit wait_on_first_page() {
     for (;;) {
-        switch (poll_screen_input()) {
-            case ScreenInput::right_press:
+        switch (ui::poll_screen_input()) {
+            case ui::ScreenInput::right_press:
                 return PageExit::leave;
-            case ScreenInput::left_press:
+            case ui::ScreenInput::left_press:
                 ui::wait_for_release(0);
                 return PageExit::next_page;
-            case ScreenInput::key:
+            case ui::ScreenInput::key:
                 return ui::get_key() == 0x1B ? PageExit::leave : PageExit::next_page;
-            case ScreenInput::none:
+            case ui::ScreenInput::none:
                 break;
         }
     }
 }
 
 void wait_on_second_page() {
-    wait_to_close([](int) { return true; });
+    ui::wait_to_close([](int) { return true; });
 }
 
 }  // namespace

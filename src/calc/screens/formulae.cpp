@@ -3,13 +3,13 @@
 #include <array>
 
 #include "calc/display.h"
-#include "calc/screens/screen_input.h"
 #include "platform/machine/key_words.h"
 #include "ui/choice_box.h"
 #include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/messages.h"
 #include "ui/pointer_shapes.h"
+#include "ui/screen_input.h"
 #include "ui/widgets.h"
 
 namespace calc {
@@ -28,19 +28,19 @@ enum class Choice { leave, formula };
 
 Choice wait_for_choice() {
     for (;;) {
-        switch (poll_screen_input()) {
-            case ScreenInput::right_press:
+        switch (ui::poll_screen_input()) {
+            case ui::ScreenInput::right_press:
                 ui::wait_for_release(1);
                 return Choice::leave;
-            case ScreenInput::key: {
+            case ui::ScreenInput::key: {
                 const uint16_t word = ui::read_key();
                 if (word == pc::KEY_ESC) return Choice::leave;
                 if (pc::character_of(word) == '1' || pc::character_of(word) == '2')
                     return Choice::formula;
                 break;
             }
-            case ScreenInput::left_press:  // clicks are not read
-            case ScreenInput::none:
+            case ui::ScreenInput::left_press:  // clicks are not read
+            case ui::ScreenInput::none:
                 break;
         }
     }

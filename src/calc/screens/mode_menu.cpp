@@ -1,36 +1,29 @@
 #include "calc/screens/mode_menu.h"
 
-#include "calc/display.h"
 #include "calc/screens/selector_keypad.h"
-#include "calc/state.h"
-#include "ui/input.h"
-#include "ui/messages.h"
-#include "ui/pointer_shapes.h"
-#include "ui/saved_area.h"
-#include "ui/widgets.h"
+#include "ui/choice_box.h"
 
 namespace calc {
 
+namespace {
+
+constexpr ui::ChoiceList MODE_LIST = {
+    "              MODE  ",
+    "#      MODE",
+    "",
+    "1      Statistics",
+    "2      Complex Numbers",
+    "3      Integration",
+    "4      Diffrentiation",
+    "5      Simultaneous Linear Equations",
+    "6      Graphs Of Complex Numbers",
+    "7      Metric Conversions",
+};
+
+}  // namespace
+
 void mode_menu() {
-    const auto saved =
-        ui::SavedArea::save(SELECTOR_LEFT, SELECTOR_TOP, SELECTOR_RIGHT, SELECTOR_BOTTOM);
-    if (!saved) {
-        show_message(ui::NOT_ENOUGH_MEMORY);
-        ui::get_key();
-        return;
-    }
-    state.selector.menu_context = MENU_MODE;
-    start_selector_keypad();
-    for (;;) {
-        const int index = read_selector_key();
-        if (index == SELECTOR_RIGHT_BUTTON || index == SELECTOR_OFF) break;
-        selector_key_action(index);
-    }
-    ui::mouse.set_shape(ui::POINTER_BROAD_ARROW);
-    ui::mouse.hide();
-    saved->restore();
-    // The keypad under the menu is worked with the mouse again.
-    ui::mouse.show();
+    run_selector_keypad(MODE_LIST, [](int) {});
 }
 
 }  // namespace calc

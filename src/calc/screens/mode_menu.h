@@ -1,4 +1,4 @@
-// The MODE key's menu: the selector keypad in the MODE context. No mode exists
+// The MODE key's menu: the selector keypad with the list of modes. No mode exists
 // yet, so a confirmed number is accepted and dropped.
 #pragma once
 

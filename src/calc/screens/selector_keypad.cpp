@@ -3,8 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "calc/display.h"
 #include "calc/numbers.h"
-#include "calc/screens/screen_input.h"
 #include "calc/screens/spoken.h"
 #include "calc/state.h"
 #include "platform/gfx/graphics.h"
@@ -13,8 +13,10 @@
 #include "platform/speech/speech.h"
 #include "ui/colours.h"
 #include "ui/input.h"
+#include "ui/messages.h"
 #include "ui/pointer_shapes.h"
 #include "ui/saved_area.h"
+#include "ui/screen_input.h"
 #include "ui/widgets.h"
 
 namespace calc {
@@ -47,34 +49,6 @@ constexpr std::array<SelectorButton, 14> BUTTONS = {{
     {270, 440, 310, 470, "MENU", ui::panel_colour(ui::BLACK, ui::MAGENTA), 'M'},
     {320, 440, 350, 470, "\x11\xC4\xD9", ui::panel_colour(ui::BLACK, ui::LIGHT_BLUE), KEY_ENTER},
 }};
-
-using ChoiceList = std::array<std::string_view, 10>;
-
-constexpr ChoiceList GRAPHS_LIST = {
-    "               GRAPHIC EQUATIONS",
-    "#      FUNCTION",
-    "",
-    "1      Straight Line",
-    "2      Absolute Value",
-    "3      Exponential",
-    "4      Hiperbola",
-    "5      Parabola",
-    "6      Function of the n-th degree",
-    "7      Trignometric Functions",
-};
-
-constexpr ChoiceList MODE_LIST = {
-    "              MODE  ",
-    "#      MODE",
-    "",
-    "1      Statistics",
-    "2      Complex Numbers",
-    "3      Integration",
-    "4      Diffrentiation",
-    "5      Simultaneous Linear Equations",
-    "6      Graphs Of Complex Numbers",
-    "7      Metric Conversions",
-};
 
 constexpr int DISPLAY_FILL_LEFT = 254, DISPLAY_FILL_TOP = 244;
 constexpr int DISPLAY_FILL_RIGHT = 386, DISPLAY_FILL_BOTTOM = 266;
@@ -126,24 +100,50 @@ void draw_display_text(std::string_view text) {
 }
 
 void wait_to_close_list() {
-    wait_to_close([](int character) { return character == KEY_ESC; });
+    ui::wait_to_close([](int character) { return character == KEY_ESC; });
 }
 
 }  // namespace
 
-void draw_selector_keypad(std::string_view name) {
+void run_selector_keypad(const ui::ChoiceList& list, const std::function<void(int)>& chosen) {
+    const auto saved =
+        ui::SavedArea::save(SELECTOR_LEFT, SELECTOR_TOP, SELECTOR_RIGHT, SELECTOR_BOTTOM);
+    if (!saved) {
+        show_message(ui::NOT_ENOUGH_MEMORY);
+        ui::get_key();
+        return;
+    }
+    start_selector_keypad();
+    for (;;) {
+        const int index = read_selector_key();
+        if (index == SELECTOR_RIGHT_BUTTON || index == SELECTOR_OFF) break;
+        if (selector_key_action(index, list) == 1) chosen(state.selector.chosen_number);
+    }
+    ui::mouse.set_shape(ui::POINTER_BROAD_ARROW);
+    ui::mouse.hide();
+    saved->restore();
+    // The keypad under the menu is worked with the mouse again.
+    ui::mouse.show();
+}
+
+void redraw_selector_keypad() {
+    draw_selector_keypad();
+    clear_selector_entry();
+    type_into_small_field("", false);
+}
+
+void draw_selector_keypad() {
     ui::mouse.hide();
     ui::draw_panel(SELECTOR_LEFT, SELECTOR_TOP, SELECTOR_RIGHT, SELECTOR_BOTTOM,
                    ui::panel_colour(ui::DARK_GREY, ui::GREEN));
     gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
     ui::draw_panel(250, 240, 390, 270, ui::panel_colour(ui::BLACK, ui::GREEN));
     gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
-    if (name == "GRAPHS")
-        for (const SelectorButton& b : BUTTONS) draw_button(b);
+    for (const SelectorButton& b : BUTTONS) draw_button(b);
 }
 
 void start_selector_keypad() {
-    draw_selector_keypad("GRAPHS");
+    draw_selector_keypad();
     ui::mouse.set_shape(ui::POINTER_ARROW);
     ui::mouse.show();
     clear_selector_entry();
@@ -158,21 +158,21 @@ int read_selector_key() {
     for (;;) {
         ui::mouse.read_state();
         hover.update();
-        switch (poll_screen_input()) {
-            case ScreenInput::right_press:
+        switch (ui::poll_screen_input()) {
+            case ui::ScreenInput::right_press:
                 return SELECTOR_RIGHT_BUTTON;
-            case ScreenInput::left_press:
+            case ui::ScreenInput::left_press:
                 if (const int index = pressed_button(); index != SELECTOR_NO_KEY) return index;
                 break;
-            case ScreenInput::key:
+            case ui::ScreenInput::key:
                 return button_of_key(ui::read_key());
-            case ScreenInput::none:
+            case ui::ScreenInput::none:
                 break;
         }
     }
 }
 
-int selector_key_action(int index) {
+int selector_key_action(int index, const ui::ChoiceList& list) {
     if (index == SELECTOR_CA) {
         clear_selector_entry();
         type_into_small_field("", false);
@@ -181,8 +181,7 @@ int selector_key_action(int index) {
     } else if (index == SELECTOR_MENU) {
         clear_selector_entry();
         type_into_small_field("", false);
-        if (!show_choice_list(state.selector.menu_context == MENU_GRAPHS ? "GRAPHS" : "MODE"))
-            type_into_small_field(OUT_OF_MEMORY, true);
+        if (!show_choice_list(list)) type_into_small_field(OUT_OF_MEMORY, true);
     } else if (index == SELECTOR_ENTER) {
         state.selector.chosen_number = static_cast<int16_t>(text_to_int32(state.selector.entry));
         clear_selector_entry();
@@ -225,10 +224,9 @@ void type_into_small_field(std::string_view text, bool replace) {
     ui::mouse.show();
 }
 
-int show_choice_list(std::string_view name) {
+int show_choice_list(const ui::ChoiceList& lines) {
     const auto saved = ui::SavedArea::save(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM);
     if (!saved) return 0;
-    const ChoiceList& lines = name == "GRAPHS" ? GRAPHS_LIST : MODE_LIST;
     ui::mouse.hide();
     gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
     ui::draw_panel(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM,

@@ -1,22 +1,21 @@
 // The 14-button selector keypad laid over the calculator, on which a number is
-// typed and confirmed: the MODE menu's and the graph module's first screen.
+// typed and confirmed: the MODE menu's and the graph module's first screen. Its
+// MENU button shows the list its caller gives of what the numbers stand for.
 //
-// A caller saves SELECTOR_AREA, sets state.selector.menu_context, calls
-// start_selector_keypad, then loops on read_selector_key until it gives
-// SELECTOR_RIGHT_BUTTON or SELECTOR_OFF, passing every other index to
-// selector_key_action; when that returns 1, state.selector.chosen_number holds the
-// confirmed number.
+// run_selector_keypad is the whole visit. Its parts: start_selector_keypad, then
+// read_selector_key until it gives SELECTOR_RIGHT_BUTTON or SELECTOR_OFF, every
+// other index passed to selector_key_action; when that returns 1,
+// state.selector.chosen_number holds the confirmed number.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
-namespace calc {
+#include "ui/choice_box.h"
 
-inline constexpr int16_t MENU_GRAPHS = 0;
-inline constexpr int16_t MENU_MODE = 1;
-// Which list the MENU button shows (state.selector.menu_context).
+namespace calc {
 
 // The rectangle the keypad covers.
 inline constexpr int SELECTOR_LEFT = 220, SELECTOR_TOP = 230;
@@ -33,13 +32,20 @@ inline constexpr int SELECTOR_NO_KEY = -2;
 // The display refuses more digits once its text is wider than this.
 inline constexpr int SELECTOR_WIDTH_LIMIT = 100;
 
-void draw_selector_keypad(std::string_view name);
+// Saves what the keypad covers (when it cannot, says so in the display and waits
+// for a key), runs the keypad until Off or the right button, giving chosen every
+// confirmed number, then puts back what was under it.
+void run_selector_keypad(const ui::ChoiceList& list, const std::function<void(int)>& chosen);
+// After a screen drawn over it: the keypad again, its entry empty.
+void redraw_selector_keypad();
+
+void draw_selector_keypad();
 // Draws the keypad, shows the arrow pointer and an empty entry ("0").
 void start_selector_keypad();
 // A button index 0..13, SELECTOR_RIGHT_BUTTON or SELECTOR_NO_KEY.
 int read_selector_key();
-// Applies one index; 1 only for ENTER.
-int selector_key_action(int index);
+// Applies one index, MENU showing list; 1 only for ENTER.
+int selector_key_action(int index, const ui::ChoiceList& list);
 
 void clear_selector_entry();
 const std::string& selector_entry();
@@ -48,8 +54,8 @@ const std::string& selector_entry();
 // it the entry (an entry that is no number confirms as 0).
 void type_into_small_field(std::string_view text, bool replace);
 
-// The read-only list of what the numbers stand for ("GRAPHS" or "MODE"); 0 when
-// the screen under it cannot be saved.
-int show_choice_list(std::string_view name);
+// The list until Esc or the right button; 0 when the screen under it cannot be
+// saved.
+int show_choice_list(const ui::ChoiceList& list);
 
 }  // namespace calc

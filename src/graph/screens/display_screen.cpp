@@ -4,10 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "calc/display.h"
-#include "calc/screens/calculator.h"
-#include "calc/screens/screen_input.h"
-#include "calc/screens/selector_keypad.h"
 #include "graph/grid.h"
 #include "graph/plot.h"
 #include "graph/screens/break_check.h"
@@ -26,6 +22,7 @@
 #include "ui/break_handler.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
+#include "ui/screen_input.h"
 #include "ui/widgets.h"
 
 namespace graph {
@@ -89,15 +86,15 @@ struct Curve {
     int name_y;  // the inverse's name is one line below
 };
 
-bool plot_curve(const Curve& curve, bool with_inverse, Plotter& plotter, Interrupt& interrupt) {
+bool plot_curve(const Curve& curve, bool with_inverse, const Settings& s, const World& w,
+                Plotter& plotter, Interrupt& interrupt) {
     // The extended screen has no text.
-    const bool names = settings.show_names && !extended_screen_in_use();
-    if (!plot_function(world, settings, curve.samples.function, curve.colour, plotter, interrupt))
+    const bool names = s.show_names && !extended_screen_in_use();
+    if (!plot_function(w, s, curve.samples.function, curve.colour, plotter, interrupt))
         return false;
     if (names) write_name(2, curve.name_y, curve.name, curve.colour);
     if (!with_inverse) return true;
-    if (!plot_inverse(world, settings, curve.samples.inverse, curve.inverse_colour, plotter,
-                      interrupt))
+    if (!plot_inverse(w, s, curve.samples.inverse, curve.inverse_colour, plotter, interrupt))
         return false;
     if (names) write_name(2, curve.name_y + 10, curve.inverse_name, curve.inverse_colour);
     return true;
@@ -105,24 +102,25 @@ bool plot_curve(const Curve& curve, bool with_inverse, Plotter& plotter, Interru
 
 }  // namespace
 
-bool draw_graph_picture(const GraphState& state, Interrupt& interrupt) {
+bool draw_graph_picture(const GraphState& state, const Settings& s, const World& w,
+                        Interrupt& interrupt) {
     Plotter16 plotter_16;
     PlotterExtended plotter_extended;
     Plotter* plotter = &plotter_16;
     if (extended_screen_in_use()) {
-        draw_extended_axes(world, settings);
+        draw_extended_axes(w, s);
         plotter = &plotter_extended;
     } else {
-        draw_axes(world, settings);
+        draw_axes(w, s);
     }
     const Labels& labels = state.labels;
     const bool inverse = !state.skip_inverse;
     if (state.overlay_mode &&
         !plot_curve({state.overlay, COLOUR_G, COLOUR_G_INVERSE, labels.g, labels.g_inverse, 75},
-                    inverse, *plotter, interrupt))
+                    inverse, s, w, *plotter, interrupt))
         return false;
     return plot_curve({state.samples, COLOUR_F, COLOUR_F_INVERSE, labels.f, labels.f_inverse, 55},
-                      inverse, *plotter, interrupt);
+                      inverse, s, w, *plotter, interrupt);
 }
 
 namespace {
@@ -151,8 +149,8 @@ std::string readout_line(CursorPoint point) {
 }
 
 // The live and the fixed cursor position until Esc or the right button.
-void cursor_readout() {
-    if (settings.show_resolution) write_name(3, 100, resolution_name(settings.level), COLOUR_F);
+void cursor_readout(const Settings& s, const World& w) {
+    if (s.show_resolution) write_name(3, 100, resolution_name(s.level), COLOUR_F);
     ui::mouse.set_shape(ui::POINTER_CROSS_HAIR);
     ui::mouse.show();
     int last_x = -1, last_y = -1;
@@ -160,8 +158,8 @@ void cursor_readout() {
     std::optional<CursorPoint> fixed;
     const pc::ShownText shown({"the readout",
                                [&] {
-                                   if (!settings.show_cursor) return std::string();
-                                   const bool both = fixed && settings.show_fixed_cursor;
+                                   if (!s.show_cursor) return std::string();
+                                   const bool both = fixed && s.show_fixed_cursor;
                                    return readout_line(point) +
                                           (both ? "\n" + readout_line(*fixed) : "");
                                },
@@ -172,18 +170,18 @@ void cursor_readout() {
         if (ui::mouse.x() != last_x || ui::mouse.y() != last_y) {
             last_x = ui::mouse.x();
             last_y = ui::mouse.y();
-            point = cursor_point(world, settings, last_x, last_y);
-            if (settings.show_cursor) console_text(2, 2, cursor_text(point));
+            point = cursor_point(w, s, last_x, last_y);
+            if (s.show_cursor) console_text(2, 2, cursor_text(point));
         }
-        const calc::ScreenInput input = calc::poll_screen_input();
-        if (input == calc::ScreenInput::left_press) {
+        const ui::ScreenInput input = ui::poll_screen_input();
+        if (input == ui::ScreenInput::left_press) {
             ui::wait_for_release(0);
             fixed = point;
-            if (settings.show_fixed_cursor) console_text(2, 3, cursor_text(point));
-        } else if (input == calc::ScreenInput::right_press) {
+            if (s.show_fixed_cursor) console_text(2, 3, cursor_text(point));
+        } else if (input == ui::ScreenInput::right_press) {
             ui::wait_for_release(1);
             break;
-        } else if (input == calc::ScreenInput::key && (ui::read_key() & 0xFF) == KEY_ESC) {
+        } else if (input == ui::ScreenInput::key && (ui::read_key() & 0xFF) == KEY_ESC) {
             break;
         }
     }
@@ -191,14 +189,11 @@ void cursor_readout() {
 }
 
 // The calculator under the selector keypad, both displays cleared.
-void restore_calculator() {
+void restore_calculator(const CalculatorScreen& calculator) {
     ui::mouse.hide();
     gfx::setviewport(0, 0, gfx::getmaxx(), gfx::getmaxy(), 1);
-    calc::draw_calculator_screen();
-    calc::type_into_display("", false);
-    calc::draw_selector_keypad("GRAPHS");
-    calc::clear_selector_entry();
-    calc::type_into_small_field("", false);
+    calculator.redraw();
+    calculator.redraw_selector();
     ui::mouse.show();
 }
 
@@ -217,35 +212,38 @@ std::string write_picture(const pc::RgbImage& image) {
 
 }  // namespace
 
-bool display_graph(const GraphState& state) {
+bool display_graph(const GraphState& state, const Settings& s, const World& w,
+                   const CalculatorScreen& calculator) {
     ui::mouse.hide();
     ui::computation_in_progress = 1;
     ui::keep_pointer_hidden = 1;
     BreakKeys break_keys;
-    const bool completed = draw_graph_picture(state, break_keys);
+    const bool completed = draw_graph_picture(state, s, w, break_keys);
     if (extended_screen_in_use()) {
         if (completed) wait_on_extended_screen();
         leave_extended_screen();
     } else if (completed) {
-        cursor_readout();
+        cursor_readout(s, w);
     }
     ui::keep_pointer_hidden = 0;
     ui::computation_in_progress = 0;
-    restore_calculator();
+    restore_calculator(calculator);
     return completed;
 }
 
-void save_graph_picture(const GraphState& state) {
+void save_graph_picture(const GraphState& state, const Settings& s, const World& w,
+                        const CalculatorScreen& calculator) {
     ui::mouse.hide();
     NoInterrupt drawn_whole;
     const pc::TextCapture texts;
-    draw_graph_picture(state, drawn_whole);
+    draw_graph_picture(state, s, w, drawn_whole);
     const pc::Machine& machine = pc::machine();
     const std::string name = write_picture(
         pc::enlarged(pc::render_screen(machine.display, machine.mouse), pc::print_scale()));
-    if (!name.empty()) write_graph_files(pc::pictures_folder() / name, state, texts.texts());
+    if (!name.empty())
+        write_graph_files(pc::pictures_folder() / name, {state, s, w}, texts.texts());
     if (extended_screen_in_use()) leave_extended_screen();
-    restore_calculator();
+    restore_calculator(calculator);
     ui::message_box(name.empty() ? "ERROR  :Can't Save The Graph" : "Graph Saved As " + name);
 }
 

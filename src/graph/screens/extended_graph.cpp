@@ -1,12 +1,9 @@
 #include "graph/screens/extended_graph.h"
 
-#include "calc/display.h"
-#include "calc/screens/calculator.h"
 #include "graph/plot.h"
 #include "graph/screens/plotter_extended.h"
 #include "platform/gfx/graphics.h"
 #include "services/graphics_setup.h"
-#include "services/program_state.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
 #include "ui/video/extended_screen.h"
@@ -16,6 +13,7 @@ namespace graph {
 namespace {
 
 bool in_use = false;
+int chosen_width = 0;      // the extended width of the last choice
 bool mouse_usable = true;  // the driver took the last reset in the extended mode
 
 // The grid needs a unit of 40 pixels both ways; a chip without a mode of its own
@@ -38,18 +36,17 @@ void back_to_calculator_mode() {
 
 }  // namespace
 
-World choose_graph_screen() {
+World choose_graph_screen(const CalculatorScreen& calculator) {
     in_use = false;
-    const int width = services::extended_graph_width;
-    if (width == 0) return World{};
+    chosen_width = calculator.extended_width;
+    if (chosen_width == 0) return World{};
     ui::mouse.deactivate();
     const ui::video::PaletteTable palette = ui::video::build_palette();
-    const ui::video::ScreenSize size = ui::video::open_extended_screen(width);
+    const ui::video::ScreenSize size = ui::video::open_extended_screen(chosen_width);
     in_use = drawable(size);
     if (in_use) ui::video::load_palette_block(palette, 0, 256);
     back_to_calculator_mode();
-    calc::draw_calculator_screen();
-    calc::type_into_display("", false);
+    calculator.redraw();
     ui::mouse.activate();
     reset_mouse();
     return in_use ? world_for_screen(size.width, size.height) : World{};
@@ -63,7 +60,7 @@ void draw_extended_axes(const World& w, const Settings& s) {
     ui::mouse.hide();
     // The mode set loads the BIOS's default DAC over the palette loaded at entry: its
     // first sixteen colours are the 16-colour screen's, so the functions keep theirs.
-    ui::video::open_extended_screen(services::extended_graph_width);
+    ui::video::open_extended_screen(chosen_width);
     mouse_usable = reset_mouse();
     PlotterExtended plotter;
     draw_extended_grid_and_axes(w, s, plotter);

@@ -4,14 +4,15 @@
 // calculator's 640 x 480 screen.
 #pragma once
 
+#include "graph/screens/graph_module.h"
 #include "graph/settings.h"
 
 namespace graph {
 
-// At module entry: the world of the extended screen when a width was chosen and the
-// adapter has a mode for it (its palette loaded), else the 640 x 480 one. Comes back
-// to the calculator's screen, redrawn, with the mouse reset.
-World choose_graph_screen();
+// At module entry: the world of the extended screen when the calculator's extended
+// width is set and the adapter has a mode for it (its palette loaded), else the
+// 640 x 480 one. Comes back to the calculator's screen, redrawn, with the mouse reset.
+World choose_graph_screen(const CalculatorScreen& calculator);
 // Whether the last choice was the extended screen.
 bool extended_screen_in_use();
 

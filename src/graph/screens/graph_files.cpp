@@ -148,8 +148,10 @@ std::string csv_field(const std::string& utf8) {
 
 }  // namespace
 
-std::string graph_svg(const GraphState& state, const std::vector<pc::DrawnText>& texts) {
-    const int width = world.width, height = world.height;
+std::string graph_svg(const DrawnGraph& graph, const std::vector<pc::DrawnText>& texts) {
+    const World& w = graph.world;
+    const Settings& s = graph.settings;
+    const int width = w.width, height = w.height;
     const bool extended = extended_screen_in_use();
     std::string svg =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -165,21 +167,21 @@ std::string graph_svg(const GraphState& state, const std::vector<pc::DrawnText>&
     }
     SvgLines lines(svg);
     if (extended)
-        draw_extended_grid_and_axes(world, settings, lines);
+        draw_extended_grid_and_axes(w, s, lines);
     else
-        draw_grid_and_axes(world, settings, lines);
-    const PixelMap map(world, settings);
+        draw_grid_and_axes(w, s, lines);
+    const PixelMap map(w, s);
     // Drawn as the display draws them: the overlaid G first, F over it.
-    std::vector<Curve> curves = shown_curves(state);
+    std::vector<Curve> curves = shown_curves(graph.state);
     for (auto curve = curves.rbegin(); curve != curves.rend(); ++curve) add_curve(svg, map, *curve);
     for (const pc::DrawnText& text : texts) add_text(svg, text);
     return svg + "</svg>\n";
 }
 
-std::string graph_csv(const GraphState& state) {
-    const std::vector<Curve> curves = shown_curves(state);
-    const SampleGrid grid = sample_grid(world, settings);
-    const PixelMap map(world, settings);
+std::string graph_csv(const DrawnGraph& graph) {
+    const std::vector<Curve> curves = shown_curves(graph.state);
+    const SampleGrid grid = sample_grid(graph.world, graph.settings);
+    const PixelMap map(graph.world, graph.settings);
     std::string csv;
     std::size_t rows = 0;
     for (const Curve& curve : curves) {
@@ -204,10 +206,10 @@ std::string graph_csv(const GraphState& state) {
     return csv;
 }
 
-void write_graph_files(const std::filesystem::path& picture, const GraphState& state,
+void write_graph_files(const std::filesystem::path& picture, const DrawnGraph& graph,
                        const std::vector<pc::DrawnText>& texts) {
-    const std::pair<const char*, std::string> files[] = {{".svg", graph_svg(state, texts)},
-                                                         {".csv", graph_csv(state)}};
+    const std::pair<const char*, std::string> files[] = {{".svg", graph_svg(graph, texts)},
+                                                         {".csv", graph_csv(graph)}};
     for (const auto& [extension, bytes] : files) {
         std::filesystem::path path = picture;
         path.replace_extension(extension);

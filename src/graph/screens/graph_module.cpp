@@ -1,61 +1,62 @@
 #include "graph/screens/graph_module.h"
 
-#include "calc/display.h"
-#include "calc/screens/selector_keypad.h"
-#include "calc/state.h"
 #include "graph/family_run.h"
 #include "graph/screens/extended_graph.h"
 #include "graph/screens/screen_frontend.h"
 #include "ui/input.h"
-#include "ui/messages.h"
 #include "ui/pointer_shapes.h"
-#include "ui/saved_area.h"
-#include "ui/widgets.h"
 
 namespace graph {
 
 namespace {
 
-void run_family(int number, GraphState& state) {
+constexpr ui::ChoiceList GRAPHS_LIST = {
+    "               GRAPHIC EQUATIONS",
+    "#      FUNCTION",
+    "",
+    "1      Straight Line",
+    "2      Absolute Value",
+    "3      Exponential",
+    "4      Hiperbola",
+    "5      Parabola",
+    "6      Function of the n-th degree",
+    "7      Trignometric Functions",
+};
+
+// The settings and the inverse flag live for the program run, overlay mode for
+// one visit, the world is chosen at each entry.
+struct ModuleState {
+    GraphState graph;
+    Settings settings;
+    World world;
+};
+
+ModuleState module_state;
+
+void run_family(int number, const CalculatorScreen& calculator) {
     ui::mouse.set_shape(ui::POINTER_ARROW);
-    calc::show_message("0");
+    calculator.show_message("0");
     const Family* family = family_for(number);
     if (!family) return;
-    ScreenFrontend frontend;
-    family_run(*family, frontend, state, settings, world);
+    family_run(*family, screen_frontend(calculator), module_state.graph, module_state.settings,
+               module_state.world);
     ui::mouse.set_shape(ui::POINTER_ARROW);
-    state.samples = {};
+    module_state.graph.samples = {};
+}
+
+void leave_overlay_mode() {
+    module_state.graph.overlay_mode = false;
+    module_state.graph.overlay = {};
 }
 
 }  // namespace
 
-void graph_module() {
-    world = choose_graph_screen();
-    const auto saved = ui::SavedArea::save(calc::SELECTOR_LEFT, calc::SELECTOR_TOP,
-                                           calc::SELECTOR_RIGHT, calc::SELECTOR_BOTTOM);
-    if (!saved) {
-        calc::show_message(ui::NOT_ENOUGH_MEMORY);
-        ui::get_key();
-        return;
-    }
-    calc::state.selector.menu_context = calc::MENU_GRAPHS;
-    // The inverse flag lives for the program run, overlay mode for one visit.
-    static GraphState graph;
-    graph.overlay_mode = false;
-    graph.overlay = {};
-    calc::start_selector_keypad();
-    for (;;) {
-        const int index = calc::read_selector_key();
-        if (index == calc::SELECTOR_RIGHT_BUTTON || index == calc::SELECTOR_OFF) break;
-        if (calc::selector_key_action(index) == 1)
-            run_family(calc::state.selector.chosen_number, graph);
-    }
-    graph.overlay_mode = false;
-    graph.overlay = {};
-    ui::mouse.set_shape(ui::POINTER_BROAD_ARROW);
-    ui::mouse.hide();
-    saved->restore();
-    ui::mouse.show();
+void graph_module(const CalculatorScreen& calculator) {
+    module_state.world = choose_graph_screen(calculator);
+    leave_overlay_mode();
+    calculator.selector_keypad(GRAPHS_LIST,
+                               [&calculator](int number) { run_family(number, calculator); });
+    leave_overlay_mode();
 }
 
 }  // namespace graph

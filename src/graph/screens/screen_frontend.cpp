@@ -1,6 +1,5 @@
 #include "graph/screens/screen_frontend.h"
 
-#include "calc/screens/screen_input.h"
 #include "graph/screens/break_check.h"
 #include "graph/screens/display_screen.h"
 #include "graph/trig_equation.h"
@@ -9,6 +8,7 @@
 #include "ui/break_handler.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
+#include "ui/screen_input.h"
 #include "ui/widgets.h"
 
 namespace graph {
@@ -63,48 +63,51 @@ void wait_out_right_button() {
     if (ui::mouse.buttons() & 2) ui::wait_for_release(1);
 }
 
-}  // namespace
+// What the open boxes cover, and the calculator the module runs over.
+std::optional<ui::SavedArea> box_area;
+std::optional<ui::SavedArea> busy_area;
+CalculatorScreen calculator_in_use;
 
-bool ScreenFrontend::open_box(const Box& box) {
-    box_area_ = open_panel(box);
-    if (!box_area_) ui::mouse.show();
-    return box_area_.has_value();
+bool open_box(const Box& box) {
+    box_area = open_panel(box);
+    if (!box_area) ui::mouse.show();
+    return box_area.has_value();
 }
 
-void ScreenFrontend::write_line(const Box& box, int line, std::string_view text, int colour) {
+void write_line(const Box& box, int line, std::string_view text, int colour) {
     write_at(box.text_x, line_y(box, line), text, colour);
 }
 
-void ScreenFrontend::close_box() {
-    close_panel(box_area_);
+void close_box() {
+    close_panel(box_area);
 }
 
-bool ScreenFrontend::wait_for_key() {
+bool wait_for_key() {
     ui::mouse.show();
     for (;;) {
-        switch (calc::poll_screen_input()) {
-            case calc::ScreenInput::right_press:
+        switch (ui::poll_screen_input()) {
+            case ui::ScreenInput::right_press:
                 ui::wait_for_release(1);
                 return false;
-            case calc::ScreenInput::left_press:
+            case ui::ScreenInput::left_press:
                 ui::wait_for_release(0);
                 break;
-            case calc::ScreenInput::key:
+            case ui::ScreenInput::key:
                 return true;
-            case calc::ScreenInput::none:
+            case ui::ScreenInput::none:
                 break;
         }
     }
 }
 
-int32_t ScreenFrontend::read_number(int x, int y) {
+int32_t read_number(int x, int y) {
     gfx::setcolor(TEXT_COLOUR);
     const int32_t value = ui::prompt_integer(x, y);
     wait_out_right_button();
     return value;
 }
 
-int ScreenFrontend::read_yes_no(int x, int y) {
+int read_yes_no(int x, int y) {
     const int answer = ui::prompt_yes_no();
     if (answer >= 0) write_at(x, y, answer == 1 ? "Y" : "N", TEXT_COLOUR);
     ui::mouse.show();
@@ -112,14 +115,14 @@ int ScreenFrontend::read_yes_no(int x, int y) {
     return answer;
 }
 
-std::optional<long double> ScreenFrontend::read_real(int x, int y) {
+std::optional<long double> read_real(int x, int y) {
     gfx::setcolor(TEXT_COLOUR);
     const std::optional<long double> value = ui::prompt_real(x, y);
     wait_out_right_button();
     return value;
 }
 
-std::optional<std::string> ScreenFrontend::read_equation(int x, int y) {
+std::optional<std::string> read_equation(int x, int y) {
     EquationField field;
     echo_equation(x, y, field.text());
     EquationField::Outcome outcome;
@@ -134,11 +137,11 @@ std::optional<std::string> ScreenFrontend::read_equation(int x, int y) {
     return field.text();
 }
 
-bool ScreenFrontend::message(std::string_view text) {
+bool message(std::string_view text) {
     return !ui::message_box(text);
 }
 
-bool ScreenFrontend::info_box(const std::vector<std::string>& lines) {
+bool info_box(const std::vector<std::string>& lines) {
     std::optional<ui::SavedArea> area = open_panel(INFO_BOX);
     if (!area) {
         ui::mouse.show();
@@ -155,11 +158,15 @@ bool ScreenFrontend::info_box(const std::vector<std::string>& lines) {
     return !dismissed_with_esc;
 }
 
-void ScreenFrontend::busy_open(std::string_view text) {
+void set_pointer(Pointer pointer) {
+    ui::mouse.set_shape(pointer == Pointer::busy ? POINTER_BUSY : ui::POINTER_ARROW);
+}
+
+void busy_open(std::string_view text) {
     set_pointer(Pointer::busy);
     ui::mouse.hide();
-    busy_area_ = ui::SavedArea::save(110, 200, 530, 280);
-    if (busy_area_) {
+    busy_area = ui::SavedArea::save(110, 200, 530, 280);
+    if (busy_area) {
         ui::draw_panel(110, 200, 530, 280, BOX_COLOUR);
         write_at(130, 230, text, TEXT_COLOUR);
     }
@@ -167,31 +174,36 @@ void ScreenFrontend::busy_open(std::string_view text) {
     ui::computation_in_progress = 1;
 }
 
-void ScreenFrontend::busy_close() {
+void busy_close() {
     ui::computation_in_progress = 0;
-    close_panel(busy_area_);
+    close_panel(busy_area);
     set_pointer(Pointer::arrow);
 }
 
-void ScreenFrontend::set_pointer(Pointer pointer) {
-    ui::mouse.set_shape(pointer == Pointer::busy ? POINTER_BUSY : ui::POINTER_ARROW);
+bool display(const GraphState& state, const Settings& s, const World& w) {
+    return display_graph(state, s, w, calculator_in_use);
 }
 
-bool ScreenFrontend::display(const GraphState& state) {
-    return display_graph(state);
+void print_graph(const GraphState& state, const Settings& s, const World& w) {
+    save_graph_picture(state, s, w, calculator_in_use);
 }
 
-void ScreenFrontend::print_graph(const GraphState& state) {
-    save_graph_picture(state);
-}
-
-bool ScreenFrontend::cancelled() {
+bool cancelled() {
     return break_cancelled();
 }
 
-void ScreenFrontend::pause() {
+void pause() {
     pc::take_waiting_events();
-    Frontend::pause();
+    pause_briefly();
+}
+
+}  // namespace
+
+Frontend screen_frontend(const CalculatorScreen& calculator) {
+    calculator_in_use = calculator;
+    return {open_box,    write_line,    close_box,   wait_for_key, read_number, read_yes_no,
+            read_real,   read_equation, message,     info_box,     busy_open,   busy_close,
+            set_pointer, display,       print_graph, cancelled,    pause};
 }
 
 }  // namespace graph

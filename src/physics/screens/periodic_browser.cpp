@@ -7,13 +7,12 @@
 #include "physics/screens/element_views.h"
 #include "physics/screens/periodic_chart.h"
 #include "platform/gfx/graphics.h"
-#include "platform/machine/bios.h"
 #include "platform/machine/key_words.h"
 #include "platform/shown/shown_text.h"
-#include "ui/break_handler.h"
 #include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/saved_area.h"
+#include "ui/screen_input.h"
 #include "ui/widgets.h"
 
 namespace physics {
@@ -85,15 +84,18 @@ void element_popup(bool open) {
 
 int16_t pick_element() {
     for (;;) {
-        if (ui::break_pending) ui::break_poll();
-        if (ui::mouse.presses(1)) {
-            ui::wait_for_release(1);
-            return PICK_CANCEL;
+        switch (ui::poll_screen_input()) {
+            case ui::ScreenInput::right_press:
+                ui::wait_for_release(1);
+                return PICK_CANCEL;
+            case ui::ScreenInput::left_press:
+                if (const int element = clicked_element()) return int16_t(element);
+                break;
+            case ui::ScreenInput::key:
+                return typed_number();
+            case ui::ScreenInput::none:
+                break;
         }
-        if (ui::mouse.presses(0)) {
-            if (const int element = clicked_element()) return int16_t(element);
-        }
-        if (pc::bios_key_ready()) return typed_number();
     }
 }
 

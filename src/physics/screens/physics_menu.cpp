@@ -4,14 +4,13 @@
 
 #include "physics/screens/element_views.h"
 #include "physics/screens/periodic_browser.h"
-#include "platform/machine/bios.h"
 #include "platform/machine/key_words.h"
-#include "ui/break_handler.h"
 #include "ui/choice_box.h"
 #include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/messages.h"
 #include "ui/pointer_shapes.h"
+#include "ui/screen_input.h"
 #include "ui/widgets.h"
 
 namespace physics {
@@ -30,13 +29,16 @@ constexpr std::array<ui::ChoiceLine, 6> BOX_LINES = {{
 // The next key, or 0 for a right-button press; left clicks are waited out unread.
 uint16_t next_choice() {
     for (;;) {
-        if (ui::break_pending) ui::break_poll();
-        if (ui::mouse.presses(1)) {
-            ui::wait_for_release(1);
-            return 0;
+        switch (ui::poll_screen_input()) {
+            case ui::ScreenInput::right_press:
+                ui::wait_for_release(1);
+                return 0;
+            case ui::ScreenInput::key:
+                return ui::read_key();
+            case ui::ScreenInput::left_press:
+            case ui::ScreenInput::none:
+                break;
         }
-        ui::mouse.presses(0);
-        if (pc::bios_key_ready()) return ui::read_key();
     }
 }
 

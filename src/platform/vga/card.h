@@ -65,11 +65,15 @@ class Card {
     // A register's raw value, for tests.
     uint8_t register_value(RegisterFile file, uint8_t index) const;
 
-  private:
-    enum class Mode { foreign, linear, planar_vga };
     struct Banks {
         uint32_t read = 0, write = 0;
     };
+
+  private:
+    // The chip rows' functions work on the registers (chip_registers.cpp).
+    friend struct ChipRules;
+
+    enum class Mode { foreign, linear, planar_vga };
     struct Geometry {
         int width = 0, height = 0, line_bytes = 0;
         friend bool operator==(const Geometry&, const Geometry&) = default;
@@ -92,7 +96,6 @@ class Card {
     bool chip_port_in(uint16_t port, uint8_t& value) const;
     bool chip_port_out(uint16_t port, uint8_t value);
     Banks banks() const;
-    bool tseng_keyed() const;
 
     // Video memory (video_memory.cpp).
     uint32_t wrap(uint64_t linear) const;

@@ -1,38 +1,13 @@
-// What each chip adds to the VGA: its extension registers, the keys that unlock
-// them, its identification values, and how its bank registers move the window.
+// What each chip adds to the VGA: its memory, its extension registers, the keys that
+// unlock them, its identification values, its ports, how its bank registers move
+// the window, its mode call and BIOS answers. One row per chip.
 #include <array>
 
-#include "platform/vga/card.h"
+#include "platform/vga/chip_rows.h"
 
 namespace pc::vga {
 
 namespace {
-
-struct ChipTraits {
-    int memory_kb;
-    int granularity_kb;
-};
-
-constexpr std::array<ChipTraits, CHIP_COUNT> TRAITS = {{
-    {2048, 64},  // vesa
-    {1024, 64},  // ati
-    {512, 64},   // everex
-    {512, 4},    // compaq
-    {512, 16},   // ncr
-    {1024, 64},  // trident
-    {512, 64},   // video7
-    {512, 64},   // genoa
-    {256, 64},   // cirrus1
-    {512, 4},    // paradise
-    {512, 16},   // ct
-    {512, 64},   // tseng3000
-    {1024, 64},  // tseng4000
-    {512, 64},   // ahead_a
-    {512, 64},   // ahead_b
-    {2048, 4},   // cirrus54
-    {512, 64},   // oak
-    {256, 64},   // none
-}};
 
 constexpr uint16_t ATI_PORT = 0x1CE;
 constexpr uint16_t TSENG_SEGMENT = 0x3CD, TSENG_KEY_A = 0x3BF, TSENG_KEY_B = 0x3D8;
@@ -44,231 +19,365 @@ constexpr uint8_t VIDEO7_KEY = 0xEA, CIRRUS54_KEY = 0x12;
 constexpr uint8_t PARADISE_KEY = 0x05, COMPAQ_KEY = 0x05, AHEAD_KEY = 0x20;
 constexpr uint8_t TRIDENT_VERSION = 0x03;  // second generation
 
+using enum RegisterFile;
+using Banks = Card::Banks;
+
+Banks same(uint32_t bank) {
+    return {bank, bank};
+}
+
+Banks split(uint32_t read, uint32_t write) {
+    return {read, write};
+}
+
 }  // namespace
 
-void Card::reset_chip_registers() {
-    const ChipTraits& traits = TRAITS[std::size_t(config_.chip)];
-    memory_kb_ = traits.memory_kb;
-    granularity_kb_ = traits.granularity_kb;
-    switch (config_.chip) {
-        case Chip::ati:
-            ati_[0xB0] = 0x18;
-            break;  // 1 MB
-        case Chip::trident:
-            crtc_[0x1F] = 0x02;
-            break;  // 1 MB
-        case Chip::paradise:
-            graphics_[0x0B] = 0x80;
-            break;  // 512 KB
-        case Chip::tseng4000:
-            crtc_[0x37] = 0x0B;
-            break;  // 1 MB
-        case Chip::cirrus54:
-            sequencer_[0x0A] = 0x03;
-            break;  // 2 MB
-        default:
-            break;
+// The rows' functions, one or a few per chip; a chip without one of them has the
+// plain VGA's.
+struct ChipRules {
+    static void no_reset(Card&) {}
+    static uint8_t none_writable(const Card&, RegisterFile, uint8_t) { return 0; }
+    static bool plain_read(const Card&, RegisterFile, uint8_t, uint8_t&) { return false; }
+    static bool no_key(Card&, uint8_t) { return false; }
+    static bool no_port_in(const Card&, uint16_t, uint8_t&) { return false; }
+    static bool no_port_out(Card&, uint16_t, uint8_t) { return false; }
+    static Banks bank_zero(const Card&) { return same(0); }
+    static void no_bios(Registers&) {}
+    static void no_rom(std::array<uint8_t, 0x8000>&) {}
+
+    static uint32_t misc_bit5(const Card& c) { return (c.misc_output_ >> 5) & 1; }
+
+    // An index port at base and its data port at base + 1.
+    static bool indexed_out(Card& c, uint16_t port, uint8_t value, uint16_t base, uint8_t& index,
+                            RegisterFile file) {
+        if (port == base) index = value;
+        if (port == base + 1) c.write_register(file, index, value);
+        return port == base || port == base + 1;
     }
+    static uint8_t indexed_in(const Card& c, RegisterFile file, uint8_t index,
+                              const std::array<uint8_t, 256>& registers) {
+        return c.writable_bits(file, index) ? registers[index] : 0xFF;
+    }
+
+    static Banks vesa_banks(const Card& c) { return same(c.vesa_window_); }
+
+    static void ati_reset(Card& c) { c.ati_[0xB0] = 0x18; }  // 1 MB
+    static uint8_t ati_writable(const Card&, RegisterFile file, uint8_t index) {
+        return file == ati && index >= 0xB0 && index <= 0xBF ? 0xFF : 0;
+    }
+    static bool ati_port_in(const Card& c, uint16_t port, uint8_t& value) {
+        if (port != ATI_PORT + 1) return false;
+        value = indexed_in(c, ati, c.ati_index_, c.ati_);
+        return true;
+    }
+    static bool ati_port_out(Card& c, uint16_t port, uint8_t value) {
+        return indexed_out(c, port, value, ATI_PORT, c.ati_index_, ati);
+    }
+    static Banks ati_banks(const Card& c) { return same((c.ati_[0xB2] >> 1) & 0x0F); }
+    static void ati_rom(std::array<uint8_t, 0x8000>& rom) {
+        rom[0x10] = 0xCE;  // the extended registers' port, 01CEh
+        rom[0x11] = 0x01;
+        rom[0x40] = '3';
+        rom[0x41] = '1';
+        rom[0x43] = '5';  // revision
+    }
+
+    static uint8_t everex_writable(const Card&, RegisterFile file, uint8_t index) {
+        return file == sequencer && index == 0x08 ? 0x80 : 0;
+    }
+    static Banks everex_banks(const Card& c) {
+        return same((c.sequencer_[0x08] >> 7) | ((misc_bit5(c) ^ 1) << 1));
+    }
+    static void everex_bios(Registers& r) {
+        if (r.ax != 0x7000) return;
+        r.ax = (r.ax & 0xFF00) | 0x70;
+        r.cx = 0x4000;  // CH bit 6: 512 KB
+    }
+
+    static uint8_t compaq_writable(const Card& c, RegisterFile file, uint8_t index) {
+        if (file != graphics) return 0;
+        if (index == 0x0F) return 0x0F;
+        return index == 0x45 && c.graphics_[0x0F] == COMPAQ_KEY ? 0xFF : 0;
+    }
+    static Banks compaq_banks(const Card& c) { return same(c.graphics_[0x45]); }
+    static void compaq_bios(Registers& r) {
+        if (r.ax == 0xBF03) r.cx |= 0x40;
+    }
+
+    static uint8_t ncr_writable(const Card& c, RegisterFile file, uint8_t index) {
+        if (file != sequencer) return 0;
+        if (index == 0x05 || index == 0x18 || index == 0x19) return 0xFF;
+        return index == 0x10 && (c.sequencer_[0x05] & 1) ? 0xFF : 0;
+    }
+    static Banks ncr_banks(const Card& c) { return same(c.sequencer_[0x18]); }
+
+    static void trident_reset(Card& c) { c.crtc_[0x1F] = 0x02; }  // 1 MB
+    static uint8_t trident_writable(const Card&, RegisterFile file, uint8_t index) {
+        return file == sequencer && index == 0x0E ? 0x0F : 0;
+    }
+    static bool trident_read(const Card& c, RegisterFile file, uint8_t index, uint8_t& value) {
+        if (file == sequencer && index == 0x0B) {
+            value = TRIDENT_VERSION;
+        } else if (file == crtc && index == 0x1F) {
+            value = c.crtc_[0x1F];
+        } else {
+            return false;
+        }
+        return true;
+    }
+    static Banks trident_banks(const Card& c) { return same((c.sequencer_[0x0E] ^ 0x02) & 0x0F); }
+
+    static uint8_t video7_writable(const Card& c, RegisterFile file, uint8_t index) {
+        return file == sequencer && (index == 0xF6 || index == 0xF9) && c.unlocked_ ? 0xFF : 0;
+    }
+    // The key register reads 1 while unlocked.
+    static bool unlock_state_read(const Card& c, RegisterFile file, uint8_t index, uint8_t& value) {
+        if (file != sequencer || index != 0x06) return false;
+        value = c.unlocked_ ? 1 : 0;
+        return true;
+    }
+    static bool video7_key(Card& c, uint8_t value) {
+        c.unlocked_ = value == VIDEO7_KEY;
+        return true;
+    }
+    static Banks video7_banks(const Card& c) {
+        uint32_t low = (c.sequencer_[0xF9] & 1) | (misc_bit5(c) << 1);
+        return split(low | ((c.sequencer_[0xF6] >> 2) & 3) << 2, low | (c.sequencer_[0xF6] & 3)
+                                                                           << 2);
+    }
+    static void video7_bios(Registers& r) {
+        if (r.ax == 0x6F00)
+            r.bx = 0x5637;
+        else if (r.ax == 0x6F07)
+            r.ax = 0x8200 | r.al();  // bit 7: VRAM; 2 x 256 KB
+    }
+
+    static uint8_t genoa_writable(const Card&, RegisterFile file, uint8_t index) {
+        if (file == crtc && index == 0x2E) return 0x03;
+        return file == sequencer && index == 0x06 ? 0x7F : 0;
+    }
+    static Banks genoa_banks(const Card& c) {
+        return split((c.sequencer_[0x06] >> 3) & 7, c.sequencer_[0x06] & 7);
+    }
+
+    static bool cirrus1_read(const Card& c, RegisterFile file, uint8_t index, uint8_t& value) {
+        if (file != crtc || index != 0x1F) return unlock_state_read(c, file, index, value);
+        value = CIRRUS1_ID;
+        return true;
+    }
+    static bool cirrus1_key(Card& c, uint8_t value) {
+        c.unlocked_ = value == CIRRUS1_ID;
+        return true;
+    }
+
+    static void paradise_reset(Card& c) { c.graphics_[0x0B] = 0x80; }  // 512 KB
+    static uint8_t paradise_writable(const Card& c, RegisterFile file, uint8_t index) {
+        if (file != graphics) return 0;
+        if (index == 0x0F) return 0x07;
+        return index >= 0x09 && index <= 0x0B && c.graphics_[0x0F] == PARADISE_KEY ? 0xFF : 0;
+    }
+    static bool paradise_read(const Card& c, RegisterFile file, uint8_t index, uint8_t& value) {
+        if (file != graphics || index < 0x09 || index > 0x0B || c.graphics_[0x0F] == PARADISE_KEY)
+            return false;
+        value = 0;  // locked
+        return true;
+    }
+    static Banks paradise_banks(const Card& c) { return same(c.graphics_[0x09]); }
+
+    static uint8_t ct_writable(const Card& c, RegisterFile file, uint8_t index) {
+        return file == ct && index == 0x10 && (c.ct_enable_ & 0x80) ? 0x7F : 0;
+    }
+    static bool ct_port_in(const Card& c, uint16_t port, uint8_t& value) {
+        if (port != CT_INDEX + 1) return false;
+        value = indexed_in(c, ct, c.ct_index_, c.ct_);
+        return true;
+    }
+    static bool ct_port_out(Card& c, uint16_t port, uint8_t value) {
+        if (port == CT_SETUP) c.ct_setup_ = value;
+        if (port == CT_ENABLE && (c.ct_setup_ & 0x10)) c.ct_enable_ = value;  // in setup mode
+        return port == CT_SETUP || port == CT_ENABLE ||
+               indexed_out(c, port, value, CT_INDEX, c.ct_index_, ct);
+    }
+    static Banks ct_banks(const Card& c) { return same(c.ct_[0x10]); }
+    static void ct_bios(Registers& r) {
+        if (r.ax != 0x5F00) return;
+        r.ax = (r.ax & 0xFF00) | 0x5F;
+        r.bx = 0x0100;  // BH 1: 512 KB
+    }
+
+    static uint8_t tseng3000_writable(const Card&, RegisterFile file, uint8_t index) {
+        return file == crtc && index == 0x25 ? 0x1F : 0;
+    }
+    static bool tseng3000_port_in(const Card& c, uint16_t port, uint8_t& value) {
+        if (port != TSENG_SEGMENT) return false;
+        value = c.tseng_segment_;
+        return true;
+    }
+    static bool tseng3000_port_out(Card& c, uint16_t port, uint8_t value) {
+        if (port == TSENG_SEGMENT) c.tseng_segment_ = value & 0x7F;
+        return port == TSENG_SEGMENT;
+    }
+    static Banks tseng3000_banks(const Card& c) {
+        return split((c.tseng_segment_ >> 3) & 7, c.tseng_segment_ & 7);
+    }
+
+    static void tseng4000_reset(Card& c) { c.crtc_[0x37] = 0x0B; }  // 1 MB
+    static uint8_t tseng4000_writable(const Card&, RegisterFile file, uint8_t index) {
+        if (file != crtc) return 0;
+        return index == 0x33 ? 0x0F : index == 0x37 ? 0xFF : 0;
+    }
+    // The ET4000's segment register answers once its key has been written.
+    static bool tseng_keyed(const Card& c) {
+        return c.tseng_key_3bf_ == 0x03 && c.tseng_key_3d8_ == 0xA0;
+    }
+    static bool tseng4000_port_in(const Card& c, uint16_t port, uint8_t& value) {
+        if (port != TSENG_SEGMENT || !tseng_keyed(c)) return false;
+        value = c.tseng_segment_;
+        return true;
+    }
+    static bool tseng4000_port_out(Card& c, uint16_t port, uint8_t value) {
+        if (port == TSENG_KEY_A) c.tseng_key_3bf_ = value;
+        if (port == TSENG_KEY_B) c.tseng_key_3d8_ = value;
+        if (port == TSENG_SEGMENT && tseng_keyed(c)) c.tseng_segment_ = value;
+        return port == TSENG_SEGMENT || port == TSENG_KEY_A || port == TSENG_KEY_B;
+    }
+    static Banks tseng4000_banks(const Card& c) {
+        return split(c.tseng_segment_ >> 4, c.tseng_segment_ & 0x0F);
+    }
+
+    static uint8_t ahead_writable(const Card& c, RegisterFile file, uint8_t index) {
+        if (file != graphics) return 0;
+        if (index == 0x0F) return 0xFE;
+        return index == 0x0D && c.graphics_[0x0F] == AHEAD_KEY ? 0xFF : 0;
+    }
+    static bool ahead_a_port_in(const Card& c, uint16_t port, uint8_t& value) {
+        if (port != AHEAD_BANK) return false;
+        value = c.ahead_bank_;
+        return true;
+    }
+    static bool ahead_a_port_out(Card& c, uint16_t port, uint8_t value) {
+        if (port == AHEAD_BANK) c.ahead_bank_ = value & 0x07;
+        return port == AHEAD_BANK;
+    }
+    static Banks ahead_a_banks(const Card& c) {
+        return same(misc_bit5(c) | uint32_t(c.ahead_bank_) << 1);
+    }
+    static bool ahead_b_read(const Card& c, RegisterFile file, uint8_t index, uint8_t& value) {
+        if (file != graphics || index != 0x0F) return false;
+        value = c.graphics_[0x0F] | 1;
+        return true;
+    }
+    static Banks ahead_b_banks(const Card& c) {
+        return split(c.graphics_[0x0D] >> 4, c.graphics_[0x0D] & 0x0F);
+    }
+
+    static void cirrus54_reset(Card& c) { c.sequencer_[0x0A] = 0x03; }  // 2 MB
+    static uint8_t cirrus54_writable(const Card& c, RegisterFile file, uint8_t index) {
+        if (!c.unlocked_) return 0;
+        if (file == sequencer) return index >= 0x07 && index <= 0x1F ? 0xFF : 0;
+        return file == graphics && index >= 0x09 && index <= 0x0B ? 0xFF : 0;
+    }
+    static bool cirrus54_read(const Card& c, RegisterFile file, uint8_t index, uint8_t& value) {
+        if (file != sequencer || index != 0x06) return false;
+        value = c.unlocked_ ? CIRRUS54_KEY : 0x0F;
+        return true;
+    }
+    static bool cirrus54_key(Card& c, uint8_t value) {
+        c.unlocked_ = value == CIRRUS54_KEY;
+        return true;
+    }
+    static Banks cirrus54_banks(const Card& c) { return same(c.graphics_[0x09]); }
+
+    static uint8_t oak_writable(const Card&, RegisterFile file, uint8_t index) {
+        return file == oak && (index == 0x0D || index == 0x11) ? 0xFF : 0;
+    }
+    static bool oak_port_in(const Card& c, uint16_t port, uint8_t& value) {
+        if (port == OAK_INDEX + 1) {
+            value = indexed_in(c, oak, c.oak_index_, c.oak_);
+        } else if (port == OAK_INDEX) {
+            value = c.oak_index_;
+        } else {
+            return false;
+        }
+        return true;
+    }
+    static bool oak_port_out(Card& c, uint16_t port, uint8_t value) {
+        return indexed_out(c, port, value, OAK_INDEX, c.oak_index_, oak);
+    }
+    static Banks oak_banks(const Card& c) { return split(c.oak_[0x11] >> 4, c.oak_[0x11] & 0x0F); }
+};
+
+namespace {
+
+using R = ChipRules;
+constexpr ModeCall NO_CALL = {0, -1};
+
+// clang-format off
+constexpr std::array<ChipRow, CHIP_COUNT> CHIPS = {{
+    {Chip::vesa, 2048, 64, R::no_reset, R::none_writable, R::plain_read, R::no_key, R::no_port_in, R::no_port_out, R::vesa_banks, NO_CALL, R::no_bios, R::no_rom},
+    {Chip::ati, 1024, 64, R::ati_reset, R::ati_writable, R::plain_read, R::no_key, R::ati_port_in, R::ati_port_out, R::ati_banks, {0x0064, -1}, R::no_bios, R::ati_rom},
+    {Chip::everex, 512, 64, R::no_reset, R::everex_writable, R::plain_read, R::no_key, R::no_port_in, R::no_port_out, R::everex_banks, {0x0070, 0x32}, R::everex_bios, R::no_rom},
+    {Chip::compaq, 512, 4, R::no_reset, R::compaq_writable, R::plain_read, R::no_key, R::no_port_in, R::no_port_out, R::compaq_banks, {0x002E, -1}, R::compaq_bios, R::no_rom},
+    {Chip::ncr, 512, 16, R::no_reset, R::ncr_writable, R::plain_read, R::no_key, R::no_port_in, R::no_port_out, R::ncr_banks, {0x005D, -1}, R::no_bios, R::no_rom},
+    {Chip::trident, 1024, 64, R::trident_reset, R::trident_writable, R::trident_read, R::no_key, R::no_port_in, R::no_port_out, R::trident_banks, {0x005F, -1}, R::no_bios, R::no_rom},
+    {Chip::video7, 512, 64, R::no_reset, R::video7_writable, R::unlock_state_read, R::video7_key, R::no_port_in, R::no_port_out, R::video7_banks, {0x6F05, 0x6A}, R::video7_bios, R::no_rom},
+    {Chip::genoa, 512, 64, R::no_reset, R::genoa_writable, R::plain_read, R::no_key, R::no_port_in, R::no_port_out, R::genoa_banks, {0x005F, -1}, R::no_bios, R::no_rom},
+    {Chip::cirrus1, 256, 64, R::no_reset, R::none_writable, R::cirrus1_read, R::cirrus1_key, R::no_port_in, R::no_port_out, R::bank_zero, NO_CALL, R::no_bios, R::no_rom},
+    {Chip::paradise, 512, 4, R::paradise_reset, R::paradise_writable, R::paradise_read, R::no_key, R::no_port_in, R::no_port_out, R::paradise_banks, {0x005D, -1}, R::no_bios, R::no_rom},
+    {Chip::ct, 512, 16, R::no_reset, R::ct_writable, R::plain_read, R::no_key, R::ct_port_in, R::ct_port_out, R::ct_banks, {0x0072, -1}, R::ct_bios, R::no_rom},
+    {Chip::tseng3000, 512, 64, R::no_reset, R::tseng3000_writable, R::plain_read, R::no_key, R::tseng3000_port_in, R::tseng3000_port_out, R::tseng3000_banks, {0x0037, -1}, R::no_bios, R::no_rom},
+    {Chip::tseng4000, 1024, 64, R::tseng4000_reset, R::tseng4000_writable, R::plain_read, R::no_key, R::tseng4000_port_in, R::tseng4000_port_out, R::tseng4000_banks, {0x0037, -1}, R::no_bios, R::no_rom},
+    {Chip::ahead_a, 512, 64, R::no_reset, R::ahead_writable, R::plain_read, R::no_key, R::ahead_a_port_in, R::ahead_a_port_out, R::ahead_a_banks, {0x0063, -1}, R::no_bios, R::no_rom},
+    {Chip::ahead_b, 512, 64, R::no_reset, R::ahead_writable, R::ahead_b_read, R::no_key, R::no_port_in, R::no_port_out, R::ahead_b_banks, {0x0063, -1}, R::no_bios, R::no_rom},
+    {Chip::cirrus54, 2048, 4, R::cirrus54_reset, R::cirrus54_writable, R::cirrus54_read, R::cirrus54_key, R::no_port_in, R::no_port_out, R::cirrus54_banks, {0x005D, -1}, R::no_bios, R::no_rom},
+    {Chip::oak, 512, 64, R::no_reset, R::oak_writable, R::plain_read, R::no_key, R::oak_port_in, R::oak_port_out, R::oak_banks, {0x0059, -1}, R::no_bios, R::no_rom},
+    {Chip::none, 256, 64, R::no_reset, R::none_writable, R::plain_read, R::no_key, R::no_port_in, R::no_port_out, R::bank_zero, NO_CALL, R::no_bios, R::no_rom},
+}};
+// clang-format on
+
+constexpr bool in_chip_order() {
+    for (int i = 0; i < CHIP_COUNT; ++i)
+        if (CHIPS[std::size_t(i)].chip != Chip(i)) return false;
+    return true;
+}
+static_assert(in_chip_order(), "a row for each chip, in the order of Chip");
+
+}  // namespace
+
+const ChipRow& chip_row(Chip chip) {
+    return CHIPS[std::size_t(chip)];
+}
+
+void Card::reset_chip_registers() {
+    const ChipRow& row = chip_row(config_.chip);
+    memory_kb_ = row.memory_kb;
+    granularity_kb_ = row.granularity_kb;
+    row.reset(*this);
 }
 
 uint8_t Card::chip_writable_bits(RegisterFile file, uint8_t index) const {
-    using enum RegisterFile;
-    switch (config_.chip) {
-        case Chip::ati:
-            return file == ati && index >= 0xB0 && index <= 0xBF ? 0xFF : 0;
-        case Chip::everex:
-            return file == sequencer && index == 0x08 ? 0x80 : 0;
-        case Chip::compaq:
-            if (file != graphics) return 0;
-            if (index == 0x0F) return 0x0F;
-            return index == 0x45 && graphics_[0x0F] == COMPAQ_KEY ? 0xFF : 0;
-        case Chip::ncr:
-            if (file != sequencer) return 0;
-            if (index == 0x05 || index == 0x18 || index == 0x19) return 0xFF;
-            return index == 0x10 && (sequencer_[0x05] & 1) ? 0xFF : 0;
-        case Chip::trident:
-            return file == sequencer && index == 0x0E ? 0x0F : 0;
-        case Chip::video7:
-            return file == sequencer && (index == 0xF6 || index == 0xF9) && unlocked_ ? 0xFF : 0;
-        case Chip::genoa:
-            if (file == crtc && index == 0x2E) return 0x03;
-            return file == sequencer && index == 0x06 ? 0x7F : 0;
-        case Chip::paradise:
-            if (file != graphics) return 0;
-            if (index == 0x0F) return 0x07;
-            return index >= 0x09 && index <= 0x0B && graphics_[0x0F] == PARADISE_KEY ? 0xFF : 0;
-        case Chip::ct:
-            return file == ct && index == 0x10 && (ct_enable_ & 0x80) ? 0x7F : 0;
-        case Chip::tseng3000:
-            return file == crtc && index == 0x25 ? 0x1F : 0;
-        case Chip::tseng4000:
-            if (file != crtc) return 0;
-            return index == 0x33 ? 0x0F : index == 0x37 ? 0xFF : 0;
-        case Chip::ahead_a:
-        case Chip::ahead_b:
-            if (file != graphics) return 0;
-            if (index == 0x0F) return 0xFE;
-            return index == 0x0D && graphics_[0x0F] == AHEAD_KEY ? 0xFF : 0;
-        case Chip::cirrus54:
-            if (!unlocked_) return 0;
-            if (file == sequencer) return index >= 0x07 && index <= 0x1F ? 0xFF : 0;
-            return file == graphics && index >= 0x09 && index <= 0x0B ? 0xFF : 0;
-        case Chip::oak:
-            return file == oak && (index == 0x0D || index == 0x11) ? 0xFF : 0;
-        default:
-            return 0;
-    }
+    return chip_row(config_.chip).writable(*this, file, index);
 }
 
-// Registers whose reads are not what was written: identification values and keys.
 bool Card::chip_read(RegisterFile file, uint8_t index, uint8_t& value) const {
-    using enum RegisterFile;
-    Chip chip = config_.chip;
-    if (chip == Chip::trident && file == sequencer && index == 0x0B) {
-        value = TRIDENT_VERSION;
-    } else if (chip == Chip::trident && file == crtc && index == 0x1F) {
-        value = crtc_[0x1F];
-    } else if (chip == Chip::video7 && file == sequencer && index == 0x06) {
-        value = unlocked_ ? 1 : 0;
-    } else if (chip == Chip::cirrus1 && file == crtc && index == 0x1F) {
-        value = CIRRUS1_ID;
-    } else if (chip == Chip::cirrus1 && file == sequencer && index == 0x06) {
-        value = unlocked_ ? 1 : 0;
-    } else if (chip == Chip::cirrus54 && file == sequencer && index == 0x06) {
-        value = unlocked_ ? CIRRUS54_KEY : 0x0F;
-    } else if (chip == Chip::paradise && file == graphics && index >= 0x09 && index <= 0x0B &&
-               graphics_[0x0F] != PARADISE_KEY) {
-        value = 0;  // locked
-    } else if (chip == Chip::ahead_b && file == graphics && index == 0x0F) {
-        value = graphics_[0x0F] | 1;
-    } else {
-        return false;
-    }
-    return true;
+    return chip_row(config_.chip).read(*this, file, index, value);
 }
 
 bool Card::chip_write(RegisterFile file, uint8_t index, uint8_t value) {
-    using enum RegisterFile;
     if (file != sequencer || index != 0x06) return false;
-    switch (config_.chip) {
-        case Chip::video7:
-            unlocked_ = value == VIDEO7_KEY;
-            return true;
-        case Chip::cirrus1:
-            unlocked_ = value == CIRRUS1_ID;
-            return true;
-        case Chip::cirrus54:
-            unlocked_ = value == CIRRUS54_KEY;
-            return true;
-        default:
-            return false;
-    }
+    return chip_row(config_.chip).key(*this, value);
 }
 
 bool Card::chip_port_in(uint16_t port, uint8_t& value) const {
-    Chip chip = config_.chip;
-    if (chip == Chip::ati && port == ATI_PORT + 1) {
-        value = writable_bits(RegisterFile::ati, ati_index_) ? ati_[ati_index_] : 0xFF;
-    } else if (chip == Chip::tseng3000 && port == TSENG_SEGMENT) {
-        value = tseng_segment_;
-    } else if (chip == Chip::tseng4000 && port == TSENG_SEGMENT && tseng_keyed()) {
-        value = tseng_segment_;
-    } else if (chip == Chip::ct && port == CT_INDEX + 1) {
-        value = writable_bits(RegisterFile::ct, ct_index_) ? ct_[ct_index_] : 0xFF;
-    } else if (chip == Chip::oak && port == OAK_INDEX + 1) {
-        value = writable_bits(RegisterFile::oak, oak_index_) ? oak_[oak_index_] : 0xFF;
-    } else if (chip == Chip::oak && port == OAK_INDEX) {
-        value = oak_index_;
-    } else if (chip == Chip::ahead_a && port == AHEAD_BANK) {
-        value = ahead_bank_;
-    } else {
-        return false;
-    }
-    return true;
+    return chip_row(config_.chip).port_in(*this, port, value);
 }
 
 bool Card::chip_port_out(uint16_t port, uint8_t value) {
-    Chip chip = config_.chip;
-    auto indexed = [&](uint16_t base, uint8_t& index, RegisterFile file) {
-        if (port == base) index = value;
-        if (port == base + 1) write_register(file, index, value);
-        return port == base || port == base + 1;
-    };
-    switch (chip) {
-        case Chip::ati:
-            return indexed(ATI_PORT, ati_index_, RegisterFile::ati);
-        case Chip::oak:
-            return indexed(OAK_INDEX, oak_index_, RegisterFile::oak);
-        case Chip::ct:
-            if (port == CT_SETUP) ct_setup_ = value;
-            if (port == CT_ENABLE && (ct_setup_ & 0x10)) ct_enable_ = value;  // in setup mode
-            return port == CT_SETUP || port == CT_ENABLE ||
-                   indexed(CT_INDEX, ct_index_, RegisterFile::ct);
-        case Chip::tseng3000:
-            if (port == TSENG_SEGMENT) tseng_segment_ = value & 0x7F;
-            return port == TSENG_SEGMENT;
-        case Chip::tseng4000:
-            if (port == TSENG_KEY_A) tseng_key_3bf_ = value;
-            if (port == TSENG_KEY_B) tseng_key_3d8_ = value;
-            if (port == TSENG_SEGMENT && tseng_keyed()) tseng_segment_ = value;
-            return port == TSENG_SEGMENT || port == TSENG_KEY_A || port == TSENG_KEY_B;
-        case Chip::ahead_a:
-            if (port == AHEAD_BANK) ahead_bank_ = value & 0x07;
-            return port == AHEAD_BANK;
-        default:
-            return false;
-    }
+    return chip_row(config_.chip).port_out(*this, port, value);
 }
 
-// The ET4000's segment register answers once its key has been written.
-bool Card::tseng_keyed() const {
-    return tseng_key_3bf_ == 0x03 && tseng_key_3d8_ == 0xA0;
-}
-
-// The banks the window at A000h reads and writes, in steps of the granularity.
 Card::Banks Card::banks() const {
-    auto same = [](uint32_t bank) { return Banks{bank, bank}; };
-    auto split = [](uint32_t read, uint32_t write) { return Banks{read, write}; };
-    uint32_t misc_bit5 = (misc_output_ >> 5) & 1;
-    switch (config_.chip) {
-        case Chip::vesa:
-            return same(vesa_window_);
-        case Chip::ati:
-            return same((ati_[0xB2] >> 1) & 0x0F);
-        case Chip::everex:
-            return same((sequencer_[0x08] >> 7) | ((misc_bit5 ^ 1) << 1));
-        case Chip::compaq:
-            return same(graphics_[0x45]);
-        case Chip::ncr:
-            return same(sequencer_[0x18]);
-        case Chip::trident:
-            return same((sequencer_[0x0E] ^ 0x02) & 0x0F);
-        case Chip::video7: {
-            uint32_t low = (sequencer_[0xF9] & 1) | (misc_bit5 << 1);
-            return split(low | ((sequencer_[0xF6] >> 2) & 3) << 2, low | (sequencer_[0xF6] & 3)
-                                                                             << 2);
-        }
-        case Chip::genoa:
-            return split((sequencer_[0x06] >> 3) & 7, sequencer_[0x06] & 7);
-        case Chip::paradise:
-            return same(graphics_[0x09]);
-        case Chip::ct:
-            return same(ct_[0x10]);
-        case Chip::tseng3000:
-            return split((tseng_segment_ >> 3) & 7, tseng_segment_ & 7);
-        case Chip::tseng4000:
-            return split(tseng_segment_ >> 4, tseng_segment_ & 0x0F);
-        case Chip::ahead_a:
-            return same(misc_bit5 | uint32_t(ahead_bank_) << 1);
-        case Chip::ahead_b:
-            return split(graphics_[0x0D] >> 4, graphics_[0x0D] & 0x0F);
-        case Chip::cirrus54:
-            return same(graphics_[0x09]);
-        case Chip::oak:
-            return split(oak_[0x11] >> 4, oak_[0x11] & 0x0F);
-        default:
-            return same(0);
-    }
+    return chip_row(config_.chip).banks(*this);
 }
 
 }  // namespace pc::vga

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/vga/card.h"
+#include "platform/vga/chip_rows.h"
 
 namespace pc::vga {
 
@@ -20,29 +21,6 @@ struct VesaMode {
 constexpr std::array<VesaMode, 4> VESA_MODES = {
     {{0x101, 640, 480}, {0x103, 800, 600}, {0x105, 1024, 768}, {0x107, 1280, 1024}}};
 
-// The chip's 256-colour mode call: AX, and BL where the BIOS reads it.
-struct ChipModeCall {
-    Chip chip;
-    uint16_t ax;
-    int bl;  // -1: not read
-};
-constexpr std::array<ChipModeCall, 15> CHIP_MODE_CALLS = {{
-    {Chip::compaq, 0x002E, -1},
-    {Chip::genoa, 0x005F, -1},
-    {Chip::ncr, 0x005D, -1},
-    {Chip::oak, 0x0059, -1},
-    {Chip::ahead_a, 0x0063, -1},
-    {Chip::ahead_b, 0x0063, -1},
-    {Chip::everex, 0x0070, 0x32},
-    {Chip::ati, 0x0064, -1},
-    {Chip::trident, 0x005F, -1},
-    {Chip::video7, 0x6F05, 0x6A},
-    {Chip::ct, 0x0072, -1},
-    {Chip::cirrus54, 0x005D, -1},
-    {Chip::paradise, 0x005D, -1},
-    {Chip::tseng3000, 0x0037, -1},
-    {Chip::tseng4000, 0x0037, -1},
-}};
 constexpr int CHIP_MODE_WIDTH = 640, CHIP_MODE_HEIGHT = 480;
 
 // Mode 13h's CRT controller: 320 x 200 from 400 doubled lines, 40 words a row.
@@ -71,13 +49,7 @@ void Card::build_rom() {
     rom_[2] = uint8_t(rom_.size() / 512);
     constexpr std::string_view BANNER = "QUILLET VIRTUAL VGA";
     std::copy(BANNER.begin(), BANNER.end(), rom_.begin() + 0x60);
-    if (config_.chip == Chip::ati) {
-        rom_[0x10] = 0xCE;  // the extended registers' port, 01CEh
-        rom_[0x11] = 0x01;
-        rom_[0x40] = '3';
-        rom_[0x41] = '1';
-        rom_[0x43] = '5';  // revision
-    }
+    chip_row(config_.chip).rom(rom_);
 }
 
 void Card::set_data_area(int mode, int columns, int rows, int char_height) {
@@ -122,11 +94,8 @@ void Card::set_linear_mode(int width, int height, int line_bytes) {
 }
 
 bool Card::chip_mode_call(const Registers& r) const {
-    return std::any_of(CHIP_MODE_CALLS.begin(), CHIP_MODE_CALLS.end(),
-                       [&](const ChipModeCall& call) {
-                           return call.chip == config_.chip && call.ax == r.ax &&
-                                  (call.bl < 0 || call.bl == r.bl());
-                       });
+    const ModeCall& call = chip_row(config_.chip).mode;
+    return call.ax != 0 && call.ax == r.ax && (call.bl < 0 || call.bl == r.bl());
 }
 
 void Card::load_dac_block(const Registers& r, std::span<const uint8_t> table) {
@@ -184,20 +153,7 @@ void Card::vesa_call(Registers& r, std::span<uint8_t> buffer) {
 
 // Identification calls of the chips whose BIOS answers one.
 void Card::chip_bios_call(Registers& r) {
-    Chip chip = config_.chip;
-    if (chip == Chip::everex && r.ax == 0x7000) {
-        r.ax = (r.ax & 0xFF00) | 0x70;
-        r.cx = 0x4000;  // CH bit 6: 512 KB
-    } else if (chip == Chip::compaq && r.ax == 0xBF03) {
-        r.cx |= 0x40;
-    } else if (chip == Chip::video7 && r.ax == 0x6F00) {
-        r.bx = 0x5637;
-    } else if (chip == Chip::video7 && r.ax == 0x6F07) {
-        r.ax = 0x8200 | r.al();  // bit 7: VRAM; 2 x 256 KB
-    } else if (chip == Chip::ct && r.ax == 0x5F00) {
-        r.ax = (r.ax & 0xFF00) | 0x5F;
-        r.bx = 0x0100;  // BH 1: 512 KB
-    }
+    chip_row(config_.chip).bios(r);
 }
 
 void Card::video_bios(Registers& r, std::span<uint8_t> buffer) {

@@ -1,12 +1,13 @@
-// Detection: the probes of the known chips in their fixed order. A probe that
-// identifies a chip sets its flag, granularity, memory and bank routine; most end
-// the search, the VESA BIOS and Everex let it go on.
+// Detection: the chips' rows in their fixed order. A probe that identifies its chip
+// sets the row's flag, granularity, memory and bank routine; most end the search,
+// the VESA BIOS and Everex let it go on.
 #include <array>
+#include <optional>
 
 #include "platform/vga/io.h"
 #include "ui/video/adapter.h"
 #include "ui/video/bank_routines.h"
-#include "ui/video/detection_probes.h"
+#include "ui/video/chips.h"
 #include "ui/video/modes.h"
 #include "ui/video/registers.h"
 
@@ -19,13 +20,6 @@ AdapterRecord record;
 constexpr uint16_t ROM_SEGMENT = 0xC000;
 constexpr uint16_t TEST_SEGMENT = 0xB800;  // a window address that differs from bank to bank
 constexpr uint16_t PATTERN_0 = 0x1234, PATTERN_1 = 0x4321;
-
-void found(uint16_t& flag, BankRoutine routine, uint16_t granularity_kb, uint16_t memory_kb) {
-    flag = 1;
-    record.bank_routine = routine;
-    record.granularity_kb = granularity_kb;
-    record.video_memory_kb = memory_kb;
-}
 
 pc::vga::Registers video_call(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0) {
     pc::vga::Registers r{.ax = ax, .bx = bx, .cx = cx};
@@ -63,17 +57,22 @@ bool bank_test_with(BankRoutine routine) {
     return false;
 }
 
-Probe probe_vesa() {
+bool probe_vesa(uint16_t&) {
     std::array<uint8_t, 1024> info{};
     pc::vga::Registers r{.ax = 0x4F00};
     pc::int10(r, info);
-    if (r.ax != 0x004F) return Probe::no;
-    record.flags.vesa = 1;
-    record.bank_routine = vesa_bank;
-    return Probe::found_go_on;
+    return r.ax == 0x004F;
 }
 
-uint16_t ati_memory(uint16_t port, uint8_t revision) {
+bool probe_ati(uint16_t& revision) {
+    if (pc::peek(ROM_SEGMENT, 0x40) != 0x3133) return false;  // "31"
+    record.ati_port = pc::peek(ROM_SEGMENT, 0x10);
+    revision = pc::peekb(ROM_SEGMENT, 0x43);
+    return true;
+}
+
+uint16_t ati_memory(uint16_t revision) {
+    const uint16_t port = record.ati_port;
     if (revision < '3') return read_indexed(port, 0xBB) & 0x20 ? 512 : 256;
     uint8_t b0 = read_indexed(port, 0xB0);
     uint16_t memory = b0 & 0x10 ? 512 : 256;
@@ -81,70 +80,59 @@ uint16_t ati_memory(uint16_t port, uint8_t revision) {
     return memory;
 }
 
-Probe probe_ati() {
-    if (pc::peek(ROM_SEGMENT, 0x40) != 0x3133) return Probe::no;  // "31"
-    record.ati_port = pc::peek(ROM_SEGMENT, 0x10);
-    found(record.flags.ati, ati_bank, 64,
-          ati_memory(record.ati_port, pc::peekb(ROM_SEGMENT, 0x43)));
-    return Probe::found;
-}
-
-Probe probe_everex() {
+bool probe_everex(uint16_t& ch) {
     pc::vga::Registers r = video_call(0x7000);
-    if (r.al() != 0x70) return Probe::no;
-    found(record.flags.everex, everex_bank, 64, r.ch() & 0xC0 ? 512 : record.video_memory_kb);
-    return Probe::found_go_on;
+    ch = r.ch();
+    return r.al() == 0x70;
 }
 
-Probe probe_compaq() {
+uint16_t everex_memory(uint16_t ch) {
+    return ch & 0xC0 ? 512 : record.video_memory_kb;
+}
+
+bool probe_compaq(uint16_t&) {
     pc::vga::Registers r = video_call(0xBF03);
-    if (r.ax != 0xBF03 || !(r.cl() & 0x40)) return Probe::no;
-    found(record.flags.compaq, compaq_bank, 4, 512);
-    return Probe::found;
+    return r.ax == 0xBF03 && (r.cl() & 0x40);
 }
 
-Probe probe_ncr() {
-    if (!indexed_register_test(SEQUENCER, 0x05, 0xFF)) return Probe::no;
+bool probe_ncr(uint16_t&) {
+    if (!indexed_register_test(SEQUENCER, 0x05, 0xFF)) return false;
     uint8_t old = read_indexed(SEQUENCER, 0x05);
     write_indexed(SEQUENCER, 0x05, 0x00);
     bool locked = !indexed_register_test(SEQUENCER, 0x10, 0xFF);
     write_indexed(SEQUENCER, 0x05, 0x01);
     bool unlocked = indexed_register_test(SEQUENCER, 0x10, 0xFF);
     write_indexed(SEQUENCER, 0x05, old);
-    if (!locked || !unlocked) return Probe::no;
-    found(record.flags.ncr, ncr_bank, 16, 512);
-    return Probe::found;
+    return locked && unlocked;
 }
 
-Probe probe_trident() {
-    uint8_t version = read_indexed(SEQUENCER, 0x0B) & 0x0F;
-    if (version < 2 || version > 6) return Probe::no;
-    uint16_t memory = 512;
-    if (version >= 3) {
-        record.flags.trident_second_generation = 1;
-        uint8_t size = read_indexed(CRTC, 0x1F) & 3;
-        memory = size == 1 ? 512 : size >= 2 ? 1024 : 256;
-    }
-    found(record.flags.trident, trident_bank, 64, memory);
-    return Probe::found;
+bool probe_trident(uint16_t& version) {
+    version = read_indexed(SEQUENCER, 0x0B) & 0x0F;
+    if (version < 2 || version > 6) return false;
+    if (version >= 3) record.flags.trident_second_generation = 1;
+    return true;
 }
 
-Probe probe_video7() {
-    if (video_call(0x6F00).bx != 0x5637) return Probe::no;  // "V7"
+uint16_t trident_memory(uint16_t version) {
+    if (version < 3) return 512;
+    uint8_t size = read_indexed(CRTC, 0x1F) & 3;
+    return size == 1 ? 512 : size >= 2 ? 1024 : 256;
+}
+
+bool probe_video7(uint16_t&) {
+    return video_call(0x6F00).bx == 0x5637;  // "V7"
+}
+
+uint16_t video7_memory(uint16_t) {
     uint8_t size = video_call(0x6F07).ah() & 0x7F;
-    found(record.flags.video7, video7_bank, 64, size > 3 ? 1024 : size > 1 ? 512 : 256);
-    return Probe::found;
+    return size > 3 ? 1024 : size > 1 ? 512 : 256;
 }
 
-Probe probe_genoa() {
-    if (!indexed_register_test(CRTC, 0x2E, 0x03) || !indexed_register_test(SEQUENCER, 0x06, 0x3F)) {
-        return Probe::no;
-    }
-    found(record.flags.genoa, genoa_bank, 64, 512);
-    return Probe::found;
+bool probe_genoa(uint16_t&) {
+    return indexed_register_test(CRTC, 0x2E, 0x03) && indexed_register_test(SEQUENCER, 0x06, 0x3F);
 }
 
-Probe probe_cirrus1() {
+bool probe_cirrus1(uint16_t&) {
     uint8_t start = read_indexed(CRTC, 0x0C);
     write_indexed(CRTC, 0x0C, 0);
     uint8_t id = read_indexed(CRTC, 0x1F);
@@ -153,62 +141,62 @@ Probe probe_cirrus1() {
     write_indexed(SEQUENCER, 0x06, id);
     bool open = pc::inportb(SEQUENCER + 1) == 1;
     write_indexed(CRTC, 0x0C, start);
-    if (!closed || !open) return Probe::no;
-    record.flags.cirrus1 = 1;
-    record.bank_routine = record_bank;
-    return Probe::found;
+    return closed && open;
 }
 
-Probe probe_paradise() {
-    if (read_indexed(GRAPHICS, 0x09) != 0) return Probe::no;
+bool probe_paradise(uint16_t&) {
+    if (read_indexed(GRAPHICS, 0x09) != 0) return false;
     write_indexed(GRAPHICS, 0x0F, 0x05);
-    if (!bank_test_with(paradise_bank)) return Probe::no;
-    found(record.flags.paradise, paradise_bank, 4, read_indexed(GRAPHICS, 0x0B) & 0x80 ? 512 : 256);
-    return Probe::found;
+    return bank_test_with(paradise_bank);
 }
 
-Probe probe_ct() {
+uint16_t paradise_memory(uint16_t) {
+    return read_indexed(GRAPHICS, 0x0B) & 0x80 ? 512 : 256;
+}
+
+bool probe_ct(uint16_t& bh) {
     pc::vga::Registers r = video_call(0x5F00);
-    if (r.al() != 0x5F) return Probe::no;
-    found(record.flags.ct, ct_bank, 16, r.bh() >= 1 ? 512 : 256);
-    return Probe::found;
+    bh = r.bh();
+    return r.al() == 0x5F;
 }
 
-uint16_t et4000_memory() {
+uint16_t ct_memory(uint16_t bh) {
+    return bh >= 1 ? 512 : 256;
+}
+
+bool probe_tseng4000(uint16_t&) {
+    if (!indexed_register_test(CRTC, 0x33, 0x0F)) return false;
+    pc::outportb(0x3BF, 0x03);
+    pc::outportb(0x3D8, 0xA0);
+    if (!port_register_test(0x3CD, 0xFF)) return false;
+    record.flags.tseng_et4000 = 1;
+    return true;
+}
+
+uint16_t tseng4000_memory(uint16_t) {
     uint8_t config = read_indexed(CRTC, 0x37);
     if (!(config & 0x08)) return 256;
     uint8_t size = config & 3;
     return size == 3 ? 1024 : size > 1 ? 512 : 256;
 }
 
-Probe probe_tseng() {
-    bool et4000 = indexed_register_test(CRTC, 0x33, 0x0F);
-    uint8_t mask = 0x3F;
-    if (et4000) {
-        pc::outportb(0x3BF, 0x03);
-        pc::outportb(0x3D8, 0xA0);
-        mask = 0xFF;
-    } else if (!indexed_register_test(CRTC, 0x25, 0x1F)) {
-        return Probe::no;
-    }
-    if (!port_register_test(0x3CD, mask)) return Probe::no;
-    if (et4000) {
-        found(record.flags.tseng, tseng4000_bank, 64, et4000_memory());
-        record.flags.tseng_et4000 = 1;
-    } else {
-        found(record.flags.tseng, tseng3000_bank, 64, 512);
-    }
-    return Probe::found;
+// An ET4000 answers the ET3000's registers too.
+bool probe_tseng3000(uint16_t&) {
+    return !indexed_register_test(CRTC, 0x33, 0x0F) && indexed_register_test(CRTC, 0x25, 0x1F) &&
+           port_register_test(0x3CD, 0x3F);
 }
 
-Probe probe_ahead() {
+uint8_t ahead_type() {
     write_indexed(GRAPHICS, 0x0F, 0x20);
-    uint8_t type = pc::inportb(GRAPHICS + 1);
-    if (type != 0x20 && type != 0x21) return Probe::no;
-    bool b = type == 0x21;
-    found(record.flags.ahead, b ? ahead_b_bank : ahead_a_bank, 64, 512);
-    record.flags.ahead = b ? AHEAD_B : AHEAD_A;
-    return Probe::found;
+    return pc::inportb(GRAPHICS + 1);
+}
+
+bool probe_ahead_a(uint16_t&) {
+    return ahead_type() == 0x20;
+}
+
+bool probe_ahead_b(uint16_t&) {
+    return ahead_type() == 0x21;
 }
 
 bool extension_registers(bool expected) {
@@ -216,47 +204,86 @@ bool extension_registers(bool expected) {
            indexed_register_test(SEQUENCER, 0x0A, 0xFF) == expected;
 }
 
-Probe probe_cirrus54() {
+bool probe_cirrus54(uint16_t&) {
     write_indexed(SEQUENCER, 0x06, 0x00);
-    if (!extension_registers(false)) return Probe::no;
+    if (!extension_registers(false)) return false;
     write_indexed(SEQUENCER, 0x06, 0x12);
-    if (!extension_registers(true) || !bank_test_with(cirrus54_bank)) return Probe::no;
+    return extension_registers(true) && bank_test_with(cirrus54_bank);
+}
+
+uint16_t cirrus54_memory(uint16_t) {
     constexpr std::array<uint16_t, 4> MEMORY = {256, 512, 1024, 2048};
-    found(record.flags.cirrus54, cirrus54_bank, 4, MEMORY[read_indexed(SEQUENCER, 0x0A) & 3]);
-    return Probe::found;
+    return MEMORY[read_indexed(SEQUENCER, 0x0A) & 3];
 }
 
-Probe probe_oak() {
-    if (!indexed_register_test(0x3DE, 0x11, 0xFF)) return Probe::no;
-    found(record.flags.oak, oak_bank, 64, read_indexed(0x3DE, 0x0D) & 0xC0 ? 256 : 512);
-    return Probe::found;
+bool probe_oak(uint16_t&) {
+    return indexed_register_test(0x3DE, 0x11, 0xFF);
 }
 
-constexpr std::array<DetectionProbe, 15> PROBES = {{{"vesa", probe_vesa},
-                                                    {"ati", probe_ati},
-                                                    {"everex", probe_everex},
-                                                    {"compaq", probe_compaq},
-                                                    {"ncr", probe_ncr},
-                                                    {"trident", probe_trident},
-                                                    {"video7", probe_video7},
-                                                    {"genoa", probe_genoa},
-                                                    {"cirrus1", probe_cirrus1},
-                                                    {"paradise", probe_paradise},
-                                                    {"ct", probe_ct},
-                                                    {"tseng", probe_tseng},
-                                                    {"ahead", probe_ahead},
-                                                    {"cirrus54", probe_cirrus54},
-                                                    {"oak", probe_oak}}};
+uint16_t oak_memory(uint16_t) {
+    return read_indexed(0x3DE, 0x0D) & 0xC0 ? 256 : 512;
+}
 
-bool any_chip(const ChipFlags& f) {
-    return f.ati || f.everex || f.compaq || f.ncr || f.trident || f.video7 || f.genoa ||
-           f.cirrus1 || f.paradise || f.ct || f.tseng || f.ahead || f.cirrus54 || f.oak;
+template <uint16_t KB>
+uint16_t fixed_memory(uint16_t) {
+    return KB;
+}
+
+constexpr ModeCall NO_CALL = {0, -1};
+
+// clang-format off
+constexpr std::array<ChipRow, 17> CHIPS = {{
+    {"vesa", probe_vesa, nullptr, 0, vesa_bank, 0, NO_CALL, &ChipFlags::vesa, 1, true},
+    {"ati", probe_ati, ati_memory, 64, ati_bank, 7, {0x0064, -1}, &ChipFlags::ati, 1, false},
+    {"everex", probe_everex, everex_memory, 64, everex_bank, 6, {0x0070, 0x32}, &ChipFlags::everex, 1, true},
+    {"compaq", probe_compaq, fixed_memory<512>, 4, compaq_bank, 1, {0x002E, -1}, &ChipFlags::compaq, 1, false},
+    {"ncr", probe_ncr, fixed_memory<512>, 16, ncr_bank, 3, {0x005D, -1}, &ChipFlags::ncr, 1, false},
+    {"trident", probe_trident, trident_memory, 64, trident_bank, 8, {0x005F, -1}, &ChipFlags::trident, 1, false},
+    {"video7", probe_video7, video7_memory, 64, video7_bank, 9, {0x6F05, 0x6A}, &ChipFlags::video7, 1, false},
+    {"genoa", probe_genoa, fixed_memory<512>, 64, genoa_bank, 2, {0x005F, -1}, &ChipFlags::genoa, 1, false},
+    {"cirrus1", probe_cirrus1, nullptr, 0, record_bank, 0, NO_CALL, &ChipFlags::cirrus1, 1, false},
+    {"paradise", probe_paradise, paradise_memory, 4, paradise_bank, 12, {0x005D, -1}, &ChipFlags::paradise, 1, false},
+    {"ct", probe_ct, ct_memory, 16, ct_bank, 10, {0x0072, -1}, &ChipFlags::ct, 1, false},
+    {"tseng4000", probe_tseng4000, tseng4000_memory, 64, tseng4000_bank, 13, {0x0037, -1}, &ChipFlags::tseng, 1, false},
+    {"tseng3000", probe_tseng3000, fixed_memory<512>, 64, tseng3000_bank, 13, {0x0037, -1}, &ChipFlags::tseng, 1, false},
+    {"ahead-a", probe_ahead_a, fixed_memory<512>, 64, ahead_a_bank, 5, {0x0063, -1}, &ChipFlags::ahead, AHEAD_A, false},
+    {"ahead-b", probe_ahead_b, fixed_memory<512>, 64, ahead_b_bank, 5, {0x0063, -1}, &ChipFlags::ahead, AHEAD_B, false},
+    {"cirrus54", probe_cirrus54, cirrus54_memory, 4, cirrus54_bank, 11, {0x005D, -1}, &ChipFlags::cirrus54, 1, false},
+    {"oak", probe_oak, oak_memory, 64, oak_bank, 4, {0x0059, -1}, &ChipFlags::oak, 1, false},
+}};
+// clang-format on
+
+void found(const ChipRow& chip, uint16_t answer) {
+    record.flags.*chip.flag = chip.flag_value;
+    record.bank_routine = chip.bank;
+    if (chip.granularity_kb != 0) record.granularity_kb = chip.granularity_kb;
+    if (chip.memory_kb) record.video_memory_kb = chip.memory_kb(answer);
+}
+
+bool is_found(const ChipRow& chip) {
+    return record.flags.*chip.flag == chip.flag_value;
+}
+
+bool any_chip() {
+    for (const ChipRow& chip : CHIPS)
+        if (chip.flag != &ChipFlags::vesa && is_found(chip)) return true;
+    return false;
 }
 
 }  // namespace
 
-std::span<const DetectionProbe> detection_probes() {
-    return PROBES;
+std::span<const ChipRow> chip_rows() {
+    return CHIPS;
+}
+
+std::optional<ModeCall> chip_mode_call() {
+    const ChipRow* chosen = nullptr;
+    for (const ChipRow& chip : CHIPS)
+        if (chip.mode_rank != 0 && is_found(chip) &&
+            (!chosen || chip.mode_rank < chosen->mode_rank))
+            chosen = &chip;
+    if (!chosen) return std::nullopt;
+    return chosen->mode;
 }
 
 AdapterRecord& adapter() {
@@ -274,12 +301,15 @@ int detect_adapter() {
     record.bank_routine = record_bank;
     record.detected_marker = DETECTED_MARKER;
     record.result = 1;
-    for (const DetectionProbe& probe : PROBES) {
-        if (probe.run() == Probe::found) return record.result;
+    for (const ChipRow& chip : CHIPS) {
+        uint16_t answer = 0;
+        if (!chip.probe(answer)) continue;
+        found(chip, answer);
+        if (!chip.search_goes_on) return record.result;
     }
     // Only the probes that let the search go on got here: a chip among them is still
     // a chip; a VESA BIOS alone is trusted with 2 MB.
-    if (!any_chip(record.flags)) {
+    if (!any_chip()) {
         record.result = record.flags.vesa ? 1 : 0;
         if (record.flags.vesa) record.video_memory_kb = 2048;
     }

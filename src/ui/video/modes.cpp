@@ -4,6 +4,7 @@
 
 #include "platform/vga/io.h"
 #include "ui/video/adapter.h"
+#include "ui/video/chips.h"
 #include "ui/video/registers.h"
 
 namespace ui::video {
@@ -21,28 +22,6 @@ struct VesaWidth {
 };
 constexpr std::array<VesaWidth, 4> VESA_MODES = {
     {{640, 0x101}, {800, 0x103}, {1024, 0x105}, {1280, 0x107}}};
-
-struct ChipMode {
-    uint16_t ChipFlags::*flag;
-    uint16_t ax;
-    int bl;  // -1: not passed
-};
-// The first flag that is set chooses the call.
-constexpr std::array<ChipMode, 13> CHIP_MODES = {{
-    {&ChipFlags::compaq, 0x002E, -1},
-    {&ChipFlags::genoa, 0x005F, -1},
-    {&ChipFlags::ncr, 0x005D, -1},
-    {&ChipFlags::oak, 0x0059, -1},
-    {&ChipFlags::ahead, 0x0063, -1},
-    {&ChipFlags::everex, 0x0070, 0x32},
-    {&ChipFlags::ati, 0x0064, -1},
-    {&ChipFlags::trident, 0x005F, -1},
-    {&ChipFlags::video7, 0x6F05, 0x6A},
-    {&ChipFlags::ct, 0x0072, -1},
-    {&ChipFlags::cirrus54, 0x005D, -1},
-    {&ChipFlags::paradise, 0x005D, -1},
-    {&ChipFlags::tseng, 0x0037, -1},
-}};
 
 // The 360 x 480 timing: 90 character clocks of 4 pixels, 480 single lines.
 struct CrtcValue {
@@ -93,17 +72,14 @@ bool set_vesa_mode_of_width(int width) {
 }
 
 bool set_chip_mode() {
-    const ChipFlags& flags = adapter().flags;
-    for (const ChipMode& chip : CHIP_MODES) {
-        if (!(flags.*chip.flag)) continue;
-        pc::vga::Registers r{.ax = chip.ax};
-        if (chip.bl >= 0) r.bx = uint16_t(chip.bl);
-        pc::int10(r);
-        // A chip's mode has its own width, which the BIOS data area tells.
-        mode_geometry.width = mode_geometry.bytes_per_row = pc::peek(BIOS_DATA, 0x4A) * 8;
-        return true;
-    }
-    return false;
+    const std::optional<ModeCall> call = chip_mode_call();
+    if (!call) return false;
+    pc::vga::Registers r{.ax = call->ax};
+    if (call->bl >= 0) r.bx = uint16_t(call->bl);
+    pc::int10(r);
+    // A chip's mode has its own width, which the BIOS data area tells.
+    mode_geometry.width = mode_geometry.bytes_per_row = pc::peek(BIOS_DATA, 0x4A) * 8;
+    return true;
 }
 
 void finish_mode(int rows) {

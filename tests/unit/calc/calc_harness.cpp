@@ -127,8 +127,8 @@ int32_t answer_of(const std::string& token) {
 void fresh_calculator() {
     calc::state = calc::CalcState{};
     recording = Recording{};
-    calc::frontend = {record_display, record_level, no_status,    ten_pixels,
-                      count_beep,     count_clear,  answer_prompt};
+    calc::use_frontend({record_display, record_level, no_status, ten_pixels, count_beep,
+                        count_clear, answer_prompt});
 }
 
 void press(std::string_view keys) {

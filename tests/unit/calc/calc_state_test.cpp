@@ -62,7 +62,9 @@ TEST_F(CalcStateTest, LongNumberStopsAtTheDisplayWidthWithABeep) {
 }
 
 TEST_F(CalcStateTest, NarrowDigitsStillStopBeforeTheTextLimit) {
-    calc::frontend.display_width = [](std::string_view) { return 0; };
+    calc::Frontend narrow = calc::frontend();
+    narrow.display_width = [](std::string_view) { return 0; };
+    calc::use_frontend(narrow);
     press(std::string(120, '1') + " +/-");
     EXPECT_LE(state.entry_text.size(), calc::TEXT_LIMIT);
     EXPECT_LE(state.shown_text.size(), calc::TEXT_LIMIT);
@@ -92,13 +94,15 @@ TEST_F(CalcStateTest, RandTakesItsLimitAs16Bits) {
 int prompt_x = 0;
 
 TEST_F(CalcStateTest, RandWithEmptyEntryAsksForTheLimit) {
-    calc::frontend.prompt_integer = [](int x, int) {
+    calc::Frontend prompting = calc::frontend();
+    prompting.prompt_integer = [](int x, int) {
         prompt_x = x;
         return 1;
     };
-    calc::frontend.draw_display = [](std::string_view text) {
+    prompting.draw_display = [](std::string_view text) {
         if (text.starts_with("Enter upper limit :")) prompt_x = -1;
     };
+    calc::use_frontend(prompting);
     press("Rand");
     EXPECT_EQ(prompt_x, 284);
     EXPECT_EQ(state.entry_text, "0");  // a limit of 1 always gives 0

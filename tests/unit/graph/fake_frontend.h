@@ -32,7 +32,9 @@ struct Written {
     int colour;
 };
 
-class FakeFrontend : public Frontend {
+// Handed to the engine as a Frontend, whose functions answer from the fake that
+// was handed last.
+class FakeFrontend {
   public:
     std::deque<Input> inputs;
     bool no_memory = false;
@@ -58,34 +60,34 @@ class FakeFrontend : public Frontend {
         return texts;
     }
 
-    bool open_box(const Box&) override {
+    bool open_box(const Box&) {
         if (boxes_before_no_memory == 0) no_memory = true;
         if (boxes_before_no_memory > 0) --boxes_before_no_memory;
         if (no_memory) return false;
         ++boxes_opened;
         return true;
     }
-    void write_line(const Box& box, int line, std::string_view text, int colour) override {
+    void write_line(const Box& box, int line, std::string_view text, int colour) {
         written.push_back({box.left, line, std::string(text), colour});
     }
-    void close_box() override {}
-    bool wait_for_key() override {
+    void close_box() {}
+    bool wait_for_key() {
         if (!inputs.empty() && inputs.front().kind == Input::right_button) {
             inputs.pop_front();
             return false;
         }
         return true;
     }
-    int32_t read_number(int x, int y) override {
+    int32_t read_number(int x, int y) {
         const std::optional<long double> v = next(x, y);
         return v ? int32_t(*v) : -1;
     }
-    int read_yes_no(int x, int y) override {
+    int read_yes_no(int x, int y) {
         const std::optional<long double> v = next(x, y);
         return v ? int(*v) : -1;
     }
-    std::optional<long double> read_real(int x, int y) override { return next(x, y); }
-    std::optional<std::string> read_equation(int x, int y) override {
+    std::optional<long double> read_real(int x, int y) { return next(x, y); }
+    std::optional<std::string> read_equation(int x, int y) {
         fields.push_back({x, y});
         if (inputs.empty() || inputs.front().kind != Input::value) {
             if (!inputs.empty()) inputs.pop_front();
@@ -96,28 +98,32 @@ class FakeFrontend : public Frontend {
         return text;
     }
 
-    bool message(std::string_view text) override {
+    bool message(std::string_view text) {
         messages.emplace_back(text);
         return !dismiss_with_esc;
     }
-    bool info_box(const std::vector<std::string>& lines) override {
+    bool info_box(const std::vector<std::string>& lines) {
         infos.push_back(lines);
         return !dismiss_with_esc;
     }
-    void busy_open(std::string_view) override {
+    void busy_open(std::string_view) {
         ++busy_opened;
         ++busy_open_now;
     }
-    void busy_close() override { --busy_open_now; }
-    void set_pointer(Pointer) override {}
-    bool display(const GraphState& state) override {
+    void busy_close() { --busy_open_now; }
+    void set_pointer(Pointer) {}
+    bool display(const GraphState& state, const Settings&, const World&) {
         displayed.push_back(state);
         return true;
     }
-    void print_graph(const GraphState&) override { ++printed; }
-    bool cancelled() override { return cancel_after >= 0 && checks++ >= cancel_after; }
+    void print_graph(const GraphState&, const Settings&, const World&) { ++printed; }
+    bool cancelled() { return cancel_after >= 0 && checks++ >= cancel_after; }
+
+    operator const Frontend&();
 
   private:
+    static inline FakeFrontend* active = nullptr;
+
     // The scripted answer; Esc when the script is used up, so every loop ends.
     std::optional<long double> next(int x, int y) {
         fields.push_back({x, y});
@@ -128,5 +134,35 @@ class FakeFrontend : public Frontend {
         return input.number;
     }
 };
+
+inline FakeFrontend::operator const Frontend&() {
+    active = this;
+    static constexpr Frontend CONTRACT = {
+        [](const Box& box) { return active->open_box(box); },
+        [](const Box& box, int line, std::string_view text, int colour) {
+            active->write_line(box, line, text, colour);
+        },
+        [] { active->close_box(); },
+        [] { return active->wait_for_key(); },
+        [](int x, int y) { return active->read_number(x, y); },
+        [](int x, int y) { return active->read_yes_no(x, y); },
+        [](int x, int y) { return active->read_real(x, y); },
+        [](int x, int y) { return active->read_equation(x, y); },
+        [](std::string_view text) { return active->message(text); },
+        [](const std::vector<std::string>& lines) { return active->info_box(lines); },
+        [](std::string_view text) { active->busy_open(text); },
+        [] { active->busy_close(); },
+        [](Pointer pointer) { active->set_pointer(pointer); },
+        [](const GraphState& state, const Settings& s, const World& w) {
+            return active->display(state, s, w);
+        },
+        [](const GraphState& state, const Settings& s, const World& w) {
+            active->print_graph(state, s, w);
+        },
+        [] { return active->cancelled(); },
+        [] { pause_briefly(); },
+    };
+    return CONTRACT;
+}
 
 }  // namespace graph::test

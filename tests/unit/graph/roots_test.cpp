@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,16 @@ TEST(RootFinderTest, FastScanFindsExactlyTheStraightforwardRoots) {
         poly({1, -0.1L, -2.02L, 0.201L, 0.0101L}),
         poly({1, -55, 1320, -18150, 157773, -902055, 3416930, -8409500, 12753576, -10628640,
               3628800}),  // (x - 1) ... (x - 10)
+        // The benchmark's polynomials.
+        poly({1, -2, 0, 0, 0, 0, 0, 0, 0, -1, 2}),
+        poly({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -3, 1}),
+        // Values within double's rounding of zero at scan points: roots at 0.01 and 0.02.
+        poly({1, -0.03L, 0.0002L}),
+        // Coefficients double cannot hold comfortably, and terms that underflow in it.
+        poly({1e-300L, 0, -1}),
+        poly({1e300L, 0, -1e301L}),
+        poly({1e-250L, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e-250L, -2e-250L}),
+        poly({1e4000L, -3e4000L}),
     };
     for (int x_factor : {1, 3}) {
         for (std::size_t i = 0; i < table.size(); ++i) {
@@ -138,6 +149,30 @@ TEST(RootFinderTest, FastScanFindsExactlyTheStraightforwardRoots) {
                     << i << " at " << x_factor;
             EXPECT_EQ(fast.roots, straight.roots) << i << " at " << x_factor;
         }
+    }
+}
+
+// Polynomials whose roots sit on scan points or between them, of every degree,
+// scaled over a wide range: the block signs hand every point they cannot tell
+// to the exact test, so the roots stay the straightforward ones.
+TEST(RootFinderTest, BlockSignsNeverChangeARoot) {
+    std::mt19937 random(20270101);
+    std::uniform_int_distribution<int> degree_of(1, 12), hundredths(-1500, 1500), exponent(-30, 30);
+    for (int i = 0; i < 60; ++i) {
+        Polynomial p = poly({1});
+        const int degree = degree_of(random);
+        for (int d = 0; d < degree; ++d) {
+            // Times (x - r): r a hundredth, or a hundredth and a bit.
+            const long double r = hundredths(random) / 100.0L + (d % 3 == 2 ? 1e-9L * d : 0);
+            p.degree = d + 1;
+            for (int j = d + 1; j > 0; --j) p.c[std::size_t(j)] -= r * p.c[std::size_t(j - 1)];
+        }
+        const long double scale = std::pow(10.0L, (long double)exponent(random));
+        for (int j = 0; j <= p.degree; ++j) p.c[std::size_t(j)] *= scale;
+        NoInterrupt a, b;
+        EXPECT_EQ(find_roots(p, range_at(1), a).roots,
+                  find_roots_straightforward(p, range_at(1), b).roots)
+            << "polynomial " << i << " of degree " << degree;
     }
 }
 

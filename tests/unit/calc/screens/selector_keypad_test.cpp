@@ -12,6 +12,8 @@ namespace calc {
 namespace {
 
 constexpr int DIGIT_1 = 8, DIGIT_2 = 9, DIGIT_7 = 2, DIGIT_0 = 11;
+// What MENU would show; these cases never press it.
+constexpr ui::ChoiceList LIST = {"LIST"};
 
 class SelectorKeypadTest : public gfx::test::GraphicsTest {
   protected:
@@ -21,7 +23,7 @@ class SelectorKeypadTest : public gfx::test::GraphicsTest {
         type_into_small_field("", false);
     }
     static void press(std::initializer_list<int> indexes) {
-        for (int index : indexes) EXPECT_EQ(selector_key_action(index), 0) << index;
+        for (int index : indexes) EXPECT_EQ(selector_key_action(index, LIST), 0) << index;
     }
     static int small_font_width(const std::string& text) {
         gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
@@ -32,16 +34,16 @@ class SelectorKeypadTest : public gfx::test::GraphicsTest {
 TEST_F(SelectorKeypadTest, EnterConfirmsTheDigitsAndClearsThem) {
     press({DIGIT_1, DIGIT_2, DIGIT_7});
     EXPECT_EQ(selector_entry(), "127");
-    EXPECT_EQ(selector_key_action(SELECTOR_ENTER), 1);
+    EXPECT_EQ(selector_key_action(SELECTOR_ENTER, LIST), 1);
     EXPECT_EQ(state.selector.chosen_number, 127);
     EXPECT_EQ(selector_entry(), "");
-    EXPECT_EQ(selector_key_action(SELECTOR_ENTER), 1);
+    EXPECT_EQ(selector_key_action(SELECTOR_ENTER, LIST), 1);
     EXPECT_EQ(state.selector.chosen_number, 0);  // an empty entry
 }
 
 TEST_F(SelectorKeypadTest, ConfirmedNumberIsSixteenBits) {
     press({DIGIT_7, DIGIT_0, DIGIT_0, DIGIT_0, DIGIT_0});
-    selector_key_action(SELECTOR_ENTER);
+    selector_key_action(SELECTOR_ENTER, LIST);
     EXPECT_EQ(state.selector.chosen_number, 70000 - 65536);
 }
 
@@ -55,7 +57,7 @@ TEST_F(SelectorKeypadTest, CaClearsAndOffOrUnmappedKeysDoNothing) {
 TEST_F(SelectorKeypadTest, ReplacedTextConfirmsAsZero) {
     type_into_small_field("OUT OF MEMORY", true);
     EXPECT_EQ(selector_entry(), "OUT OF MEMORY");
-    selector_key_action(SELECTOR_ENTER);
+    selector_key_action(SELECTOR_ENTER, LIST);
     EXPECT_EQ(state.selector.chosen_number, 0);
 }
 

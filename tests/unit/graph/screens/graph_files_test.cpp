@@ -34,16 +34,16 @@ GraphState line_state() {
 }
 
 TEST(GraphFilesTest, OnlyTheCurvesShownHeadedByTheirNames) {
-    settings = Settings{};
-    world = World{};
+    const Settings settings;
+    const World world;
     GraphState state = line_state();
-    std::vector<std::string> rows = split(graph_csv(state), '\n');
+    std::vector<std::string> rows = split(graph_csv({state, settings, world}), '\n');
     EXPECT_EQ(rows[0], "F(x) = 1x: x,F(x) = 1x: y");
     state.skip_inverse = false;
     state.overlay_mode = true;
     state.overlay = state.samples;
     state.labels.g = "G(x) = \"a\", b";  // a name that needs quoting
-    rows = split(graph_csv(state), '\n');
+    rows = split(graph_csv({state, settings, world}), '\n');
     EXPECT_EQ(rows[0],
               "F(x) = 1x: x,F(x) = 1x: y,F'(x) = 1x: x,F'(x) = 1x: y,"
               "\"G(x) = \"\"a\"\", b: x\",\"G(x) = \"\"a\"\", b: y\",G'(x): x,G'(x): y");
@@ -57,14 +57,14 @@ TEST(GraphFilesTest, OnlyTheCurvesShownHeadedByTheirNames) {
 }
 
 TEST(GraphFilesTest, UnknownAndOffScreenSamplesAreEmptyCells) {
-    settings = Settings{};
-    world = World{};
+    const Settings settings;
+    const World world;
     GraphState state = line_state();
     state.samples.function[10] = std::numeric_limits<float>::quiet_NaN();
     state.samples.function[11] = 13.0f;   // above the top
     state.samples.function[12] = -12.5f;  // below the bottom
     state.samples.function[13] = std::numeric_limits<float>::infinity();
-    const std::vector<std::string> rows = split(graph_csv(state), '\n');
+    const std::vector<std::string> rows = split(graph_csv({state, settings, world}), '\n');
     for (int k = 10; k <= 13; ++k) {
         const std::vector<std::string> cells = split(rows[1 + k], ',');
         ASSERT_EQ(cells.size(), 2u);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ui/video/bank_routines.h"
-#include "ui/video/detection_probes.h"
+#include "ui/video/chips.h"
 #include "unit/ui/video/card_fixture.h"
 
 namespace {
@@ -81,29 +81,15 @@ TEST(DetectionTest, NoChipAndNoVesaBiosIsResultZero) {
     EXPECT_EQ(adapter().bank_routine, record_bank);
 }
 
-// The family a probe belongs to in QUILLET_SVGA's names.
-std::string_view family(Chip chip) {
-    switch (chip) {
-        case Chip::tseng3000:
-        case Chip::tseng4000:
-            return "tseng";
-        case Chip::ahead_a:
-        case Chip::ahead_b:
-            return "ahead";
-        default:
-            return pc::vga::chip_name(chip);
-    }
-}
-
 TEST(DetectionTest, EachCardAnswersItsOwnProbeAndNoOther) {
     for (int c = 0; c < pc::vga::CHIP_COUNT; ++c) {
         Chip chip = Chip(c);
-        for (const DetectionProbe& probe : detection_probes()) {
+        for (const ChipRow& row : chip_rows()) {
             CardFixture fixture(chip);
             adapter().bank_routine = record_bank;
-            bool answers = probe.run() != Probe::no;
-            EXPECT_EQ(answers, probe.chip == family(chip))
-                << "card " << pc::vga::chip_name(chip) << ", probe " << probe.chip;
+            uint16_t answer = 0;
+            EXPECT_EQ(row.probe(answer), row.name == pc::vga::chip_name(chip))
+                << "card " << pc::vga::chip_name(chip) << ", probe " << row.name;
         }
     }
 }

@@ -1,15 +1,15 @@
-#include "calc/screens/screen_input.h"
+#include "ui/screen_input.h"
 
 #include "platform/machine/bios.h"
 #include "ui/break_handler.h"
 #include "ui/input.h"
 
-namespace calc {
+namespace ui {
 
 ScreenInput poll_screen_input() {
-    if (ui::break_pending) ui::break_poll();
-    if (ui::mouse.presses(1) != 0) return ScreenInput::right_press;
-    if (ui::mouse.presses(0) != 0) return ScreenInput::left_press;
+    if (break_pending) break_poll();
+    if (mouse.presses(1) != 0) return ScreenInput::right_press;
+    if (mouse.presses(0) != 0) return ScreenInput::left_press;
     if (pc::bios_key_ready()) return ScreenInput::key;
     return ScreenInput::none;
 }
@@ -20,10 +20,10 @@ void wait_to_close(bool (*key_closes)(int character)) {
             case ScreenInput::right_press:
                 return;
             case ScreenInput::left_press:
-                ui::wait_for_release(0);
+                wait_for_release(0);
                 break;
             case ScreenInput::key:
-                if (key_closes(ui::get_key())) return;
+                if (key_closes(get_key())) return;
                 break;
             case ScreenInput::none:
                 break;
@@ -31,4 +31,4 @@ void wait_to_close(bool (*key_closes)(int character)) {
     }
 }
 
-}  // namespace calc
+}  // namespace ui

@@ -1,7 +1,7 @@
-// One pass of the polling loop the calculator's popups and screens share.
+// One pass of the polling loop the popups and screens share.
 #pragma once
 
-namespace calc {
+namespace ui {
 
 enum class ScreenInput { none, right_press, left_press, key };
 
@@ -14,4 +14,4 @@ ScreenInput poll_screen_input();
 // (it gets the key's character); left clicks meanwhile are waited out and ignored.
 void wait_to_close(bool (*key_closes)(int character));
 
-}  // namespace calc
+}  // namespace ui
