@@ -1,11 +1,13 @@
-// The graph module's Display item. The root search has a benchmark program of
-// its own (bench/root_search), since its whole searches take minutes.
+// The graph module's Display item and the real roots each root search polishes
+// its answers to. The whole root search has a benchmark program of its own
+// (bench/root_search), since its straightforward searches take minutes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <optional>
 
 #include "graph/family_run.h"
+#include "graph/real_roots.h"
 #include "graph/screens/display_screen.h"
 #include "platform/gfx/graphics.h"
 
@@ -32,6 +34,25 @@ Polynomial of_degree(int degree) {
     }
     return p;
 }
+
+ScanRange range_at(int x_factor) {
+    Settings s;
+    s.x_factor = int16_t(x_factor);
+    return scan_range(World{}, s);
+}
+
+// The roots found once before each scan: of the polynomial and all its
+// derivatives across the range, the price of each search's exact answers.
+void BM_RealRoots(benchmark::State& state) {
+    const Polynomial p = of_degree(int(state.range(0)));
+    const ScanRange range = range_at(int(state.range(1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(real_roots(p, range.start, range.start + range.steps * SCAN_STEP));
+}
+BENCHMARK(BM_RealRoots)
+    ->ArgNames({"degree", "x_factor"})
+    ->ArgsProduct({{3, 10, 20}, {1, 10000}})
+    ->Unit(benchmark::kMillisecond);
 
 // A frontend that shows nothing and is never interrupted.
 constexpr Frontend QUIET = {

@@ -95,57 +95,48 @@ struct Point {
     long double x, y;
 };
 
-// One candidate for each combination of the signs of x - b and y - b: its x, and
-// the distance of x from b that its combination of signs implies.
-struct Candidate {
-    long double x;
-    long double distance_from_b;
-};
-
-Candidate candidate(const Coefficients& k, long double x, bool y_above_b) {
-    const long double a = k.a, b = k.b, c = k.c;
-    const long double shift = y_above_b ? x + a * b - c - a * c : a * b - x + c - a * c;
-    return {x, shift / (a * a)};
-}
-
-std::vector<Candidate> candidates(const Coefficients& k) {
+// Where y = a|x - b| + c meets its reflection x = a|y - b| + c with x - b of the
+// sign sx and y - b of the sign sy: the solution of the two lines, or nothing
+// when they are parallel (a = 1 or -1 with sx = sy).
+std::optional<long double> crossing_x(const Coefficients& k, int sx, int sy) {
     const long double a = k.a, b = k.b, c = k.c, a2 = a * a;
-    std::vector<Candidate> list;
-    // With a = 1 or -1 the divisor a2 - 1 is 0: those two combinations are a
-    // whole segment of the line y = x or nothing, so they give no point.
-    const bool same_signs_meet = a2 != 1;
-    if (same_signs_meet)
-        list.push_back(candidate(k, (a2 * b + a * b - c - a * c) / (a2 - 1), true));
-    list.push_back(candidate(k, (a2 * b - a * b + c + a * c) / (a2 + 1), true));
-    list.push_back(candidate(k, (a2 * b + a * b + c - a * c) / (a2 + 1), false));
-    if (same_signs_meet)
-        list.push_back(candidate(k, (a2 * b - a * b - c + a * c) / (a2 - 1), false));
-    return list;
+    if (sx == sy) {
+        if (a2 == 1) return std::nullopt;
+        return (a2 * b + sy * a * b - sy * a * c - c) / (a2 - 1);
+    }
+    return (a2 * b - sy * a * b + sy * a * c + c) / (a2 + 1);
 }
 
-// The candidate's point when it lies on the inverse too, with its signs.
-std::optional<Point> checked(const Coefficients& k, const Candidate& candidate) {
-    const long double x = candidate.x, y = value(k, x);
-    if (!close_to(std::fabs(y - k.b), (x - k.c) / k.a) ||
-        !close_to(candidate.distance_from_b, std::fabs(x - k.b)))
-        return std::nullopt;
-    return Point{x, y};
+// A point on both curves, whatever sign combination gave it.
+std::optional<Point> checked(const Coefficients& k, long double x) {
+    const long double y = value(k, x);
+    if (!close_to(value(k, y), x)) return std::nullopt;
+    return Point{x + 0.0L, y + 0.0L};
+}
+
+// With a = 1 or -1 the curve and its reflection share a whole piece of the line
+// y = x (c = b) or of x + y = b + c (a (c - b) < 0).
+bool piece_in_common(const Coefficients& k) {
+    return k.a * k.a == 1 && k.a * (k.c - k.b) <= 0;
 }
 
 void graph_and_inverse(FamilyRun& run) {
     const Coefficients k = of(run);
     std::vector<std::string> lines = {std::string(GRAPH_AND_INVERSE_TITLE)};
     std::vector<Point> points;
-    if (k.a != 0 && k.a != 1)
-        for (const Candidate& candidate : candidates(k)) {
-            const std::optional<Point> p = checked(k, candidate);
-            const auto same = [&](const Point& q) {
-                return close_to(q.x, p->x) && close_to(q.y, p->y);
-            };
-            if (p && std::none_of(points.begin(), points.end(), same)) points.push_back(*p);
-        }
+    // In the order x - b, y - b: ++, -+, +-, --.
+    for (const auto& [sx, sy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+        const std::optional<long double> x = crossing_x(k, sx, sy);
+        if (!x) continue;
+        const std::optional<Point> p = checked(k, *x);
+        const auto same = [&](const Point& q) {
+            return close_to(q.x, p->x) && close_to(q.y, p->y);
+        };
+        if (p && std::none_of(points.begin(), points.end(), same)) points.push_back(*p);
+    }
     for (const Point& p : points) lines.push_back(format("F(x) = F'(x) :(%Lg;%Lg)", p.x, p.y));
-    if (points.empty()) lines.push_back("F(x) <> F'(x)");
+    if (piece_in_common(k)) lines.push_back("F(x) = F'(x) :INFINITE;INFINITE");
+    if (lines.size() == 1) lines.push_back("F(x) <> F'(x)");
     show_info(run, lines);
 }
 

@@ -40,7 +40,7 @@ std::vector<std::string_view> key_lines(DialogKey key) {
                     "5)   Important Numbers",
                     "6)   Change Range Factor",
                     "7)   Change Graph Settings",
-                    "8)   Print Graph (Not Implemented)",
+                    "8)   Print Graph",
                     "9)   Overlay Graph",
                     "10)  Info On Overlayed Graph",
                     "11)  Info On Graph & Inverse",

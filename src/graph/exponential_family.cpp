@@ -38,20 +38,25 @@ std::string inverse_label(const FamilyRun& run, char name) {
                   base_of(run));
 }
 
-float sample(const FamilyRun& run, long double x) {
-    return float(run.sign * std::pow(base_of(run), x));
+// The curve drawn: s |a|^x.
+long double value(const FamilyRun& run, long double x) {
+    return run.sign * std::pow(base_of(run), x);
 }
 
-// The answers leave the sign out.
+float sample(const FamilyRun& run, long double x) {
+    return float(value(run, x));
+}
+
+// The answers carry the sign of the curve drawn.
 void value_at(FamilyRun& run) {
     const long double a = base_of(run);
     answer_values(run, DialogKey::x_value, [&](long double x) {
-        return Answer{format("%Lg^%Lg ---> y = %Lg", a, x, std::pow(a, x))};
+        return Answer{format("%Lg^%Lg ---> y = %Lg", a, x, value(run, x))};
     });
 }
 
-// A y <= 0 or the base 1 has no logarithm to give: the answer is what the
-// floating-point division gives.
+// A y of the other sign than the curve's, or the base 1, has no logarithm to
+// give: the answer is what the floating-point division gives.
 void solve_for_x(FamilyRun& run) {
     const long double a = base_of(run);
     if (a == 0) {
@@ -59,13 +64,15 @@ void solve_for_x(FamilyRun& run) {
         return;
     }
     answer_values(run, DialogKey::y_value, [&](long double y) {
-        return Answer{format("%Lg = %Lg\xFC ---> x = %Lg", y, a, std::log10(y) / std::log10(a))};
+        return Answer{
+            format("%Lg = %Lg\xFC ---> x = %Lg", y, a, std::log10(run.sign * y) / std::log10(a))};
     });
 }
 
 void important_numbers(FamilyRun& run) {
     show_info(run, {"       EXPONENTIAL GRAPH  :" + label(run, 'F'),
-                    "Y-Intercept                :1", "X-Intercept                :Undefined"});
+                    format("Y-Intercept                :%Lg", value(run, 0)),
+                    "X-Intercept                :Undefined"});
 }
 
 void graph_and_inverse(FamilyRun& run) {

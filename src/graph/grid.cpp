@@ -1,5 +1,6 @@
 #include "graph/grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -91,6 +92,11 @@ CursorPoint cursor_point(const World& w, const Settings& s, int mx, int my) {
     const double x_unit = double(w.width) / (w.xcount() * s.x_factor);
     const double y_unit = double(w.height) / (w.ycount() * s.y_factor);
     return {((mx - 1) - w.centre_x()) / x_unit, (w.centre_y() - (my - 1)) / y_unit};
+}
+
+std::string ReadoutLine::next(const std::string& text) {
+    widest_ = std::max(widest_, text.size());
+    return text + std::string(widest_ - text.size(), ' ');
 }
 
 std::string cursor_text(CursorPoint p) {

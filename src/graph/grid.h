@@ -72,4 +72,15 @@ struct CursorPoint {
 CursorPoint cursor_point(const World& w, const Settings& s, int mx, int my);
 std::string cursor_text(CursorPoint p);
 
+// One line of the readout, written over and over in the same place: each text
+// is padded with blanks to the widest one written before, so that no digit of a
+// longer text stays behind a shorter one.
+class ReadoutLine {
+  public:
+    std::string next(const std::string& text);
+
+  private:
+    std::size_t widest_ = 0;
+};
+
 }  // namespace graph

@@ -18,9 +18,4 @@ struct Polynomial {
 // function, summed from the leading term, then the constant.
 long double evaluate(const Polynomial& p, long double x);
 
-// q(t) = p(t + shift), by repeated synthetic division.
-void shift_polynomial(Polynomial& p, long double shift);
-// Every coefficient divided by the first nonzero one, so the roots stay.
-void normalise(Polynomial& p);
-
 }  // namespace graph

@@ -7,6 +7,7 @@
 
 #include "graph/family.h"
 #include "graph/family_run.h"
+#include "graph/real_roots.h"
 #include "graph/text.h"
 
 namespace graph {
@@ -63,15 +64,6 @@ void value_at(FamilyRun& run) {
     });
 }
 
-// The discriminant with the 64-bit power.
-long double discriminant(long double a, long double b, long double c) {
-    return std::pow(double(b), 2.0) - 4 * a * c;
-}
-
-long double root_of_discriminant(long double d) {
-    return std::sqrt(double(d));
-}
-
 void solve_quadratic(FamilyRun& run) {
     const std::optional<long double> y = ask_value(run.ui, run.settings, DialogKey::y_value);
     if (!y) return;
@@ -80,14 +72,13 @@ void solve_quadratic(FamilyRun& run) {
         run.ui.message(DIVISION_BY_ZERO);
         return;
     }
-    const long double d = discriminant(a, b, c - *y);
-    if (d < 0) {
+    const auto roots = quadratic_roots(a, b, c - *y);
+    if (!roots) {
         run.ui.message("ERROR  :Discriminant Negative");
         return;
     }
-    const long double root = root_of_discriminant(d);
     run.ui.message(format("%Lg = %Lgx\xFD%+Lgx%+Lg ---> x = %0.17Lg OR x = %0.17Lg", *y, a, b, c,
-                          (-b - root) / (2 * a), (-b + root) / (2 * a)));
+                          roots->first, roots->second));
 }
 
 void solve_numerically(FamilyRun& run) {
@@ -120,11 +111,9 @@ void solve_for_x(FamilyRun& run) {
 
 void add_quadratic_numbers(const FamilyRun& run, std::vector<std::string>& lines) {
     const long double a = coefficient(run, 0), b = coefficient(run, 1), c = coefficient(run, 2);
-    const long double d = discriminant(a, b, c);
-    if (d >= 0) {
-        const long double root = root_of_discriminant(d);
-        lines.push_back(format("X-Intercepts                  :%0.17Lg  AND  %0.17Lg",
-                               (-b - root) / (2 * a), (root - b) / (2 * a)));
+    if (const auto roots = quadratic_roots(a, b, c)) {
+        lines.push_back(format("X-Intercepts                  :%0.17Lg  AND  %0.17Lg", roots->first,
+                               roots->second));
     } else {
         lines.push_back("X-Intercepts                  :Has only Imaginary Roots");
     }
@@ -133,7 +122,7 @@ void add_quadratic_numbers(const FamilyRun& run, std::vector<std::string>& lines
     const long double xv = (-1 * b) / (2 * a);
     lines.push_back(format("Axis of Symmetry              :x = %0.17Lg", xv));
     lines.push_back(format("Turningpoint                  :(%0.17Lg;%0.17Lg)", xv,
-                           a * std::pow(double(xv), 2.0) + xv * b + c));
+                           accurate_value(poly(run), xv)));
 }
 
 void add_intercepts(FamilyRun& run, std::vector<std::string>& lines) {
@@ -198,7 +187,8 @@ void graph_and_inverse(FamilyRun& run) {
     if (!search) return;
     std::vector<std::string> lines = {"                     GRAPH & INVERSE"};
     for (long double r : search->roots)
-        lines.push_back(format("F(x) =  F'(x) :(%0.17Lg;%0.17Lg)", r, evaluate(poly(run), r)));
+        lines.push_back(
+            format("F(x) =  F'(x) :(%0.17Lg;%0.17Lg)", r, accurate_value(poly(run), r)));
     if (search->roots.empty()) lines.push_back("F(x) <> F'(x)");
     show_info(run, lines);
 }

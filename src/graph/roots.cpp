@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cfloat>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <vector>
 
+#include "graph/real_roots.h"
 #include "graph/second_core.h"
 
 namespace graph {
@@ -45,6 +45,32 @@ std::optional<Outcome> sign_test(const Polynomial& p, long double u, long double
     return outcome_of(at_u, sign_of(evaluate(p, v)));
 }
 
+// What each step's outcome is resolved against: the polynomial and its real
+// roots over the scan range, found once before the scan.
+struct RootContext {
+    const Polynomial& polynomial;
+    std::vector<RealRoot> real;
+};
+
+long double scan_end(ScanRange range) {
+    return range.start + range.steps * SCAN_STEP;
+}
+
+RootContext context_for(const Polynomial& p, ScanRange range) {
+    return {p, real_roots(p, range.start, scan_end(range))};
+}
+
+// The scan's list in increasing order, each root once, with the roots where the
+// curve touches zero without crossing, which no sign change shows.
+void finish(RootSearch& search, const RootContext& context) {
+    if (search.cancelled) return;
+    for (const RealRoot& root : context.real)
+        if (root.touching) search.roots.push_back(root.x);
+    std::sort(search.roots.begin(), search.roots.end());
+    search.roots.erase(std::unique(search.roots.begin(), search.roots.end()), search.roots.end());
+    if (search.roots.size() > ROOT_LIST_SIZE) search.roots.resize(ROOT_LIST_SIZE);
+}
+
 // A scan point printed with "%Lg" and read back.
 long double as_printed(long double x) {
     char text[64];
@@ -66,63 +92,83 @@ std::optional<long double> whole_root_in(const Polynomial& p, long double low, l
     return whole;
 }
 
-// One more decimal digit: the number of steps of s to the sign change, or nothing.
-std::optional<long double> next_digit(const Polynomial& working, long double s,
-                                      Interrupt& interrupt, bool& cancelled) {
-    long double t = 0;
-    for (int tries = 0; tries < 10; ++tries) {
-        const std::optional<Outcome> outcome = sign_test(working, t, t + s, interrupt);
-        if (!outcome) {
-            cancelled = true;
-            return std::nullopt;
+// The end of the step nearer zero just short of a whole number that is a root:
+// the sign change the evaluation's error moved one step away from it.
+std::optional<long double> whole_root_beyond(const Polynomial& p, long double x, long double next) {
+    const long double r0 = x < 0 ? next : x;
+    const long double magnitude = std::fabs(r0);
+    const long double whole = std::trunc(magnitude);
+    if (float(magnitude - whole) != 0.99f) return std::nullopt;
+    const long double candidate = std::copysign(whole + 1, r0);
+    if (evaluate(p, candidate) != 0) return std::nullopt;
+    return candidate;
+}
+
+// The real root nearest the stretch [low, high], when it is at most a step away.
+std::optional<long double> root_near(const RootContext& context, long double low,
+                                     long double high) {
+    std::optional<long double> nearest;
+    long double distance = SCAN_STEP;
+    for (const RealRoot& root : context.real) {
+        const long double d = root.x < low ? low - root.x : root.x > high ? root.x - high : 0;
+        if (d <= distance) {
+            distance = d;
+            nearest = root.x;
         }
-        if (*outcome == Outcome::sign_change) return t;
-        t += s;
     }
-    return std::nullopt;
+    return nearest;
 }
 
-// Refines a sign change in the step from x to next, starting from the end nearer
-// zero; nothing when cancelled.
-std::optional<long double> refine(const Polynomial& p, long double x, long double next,
-                                  Interrupt& interrupt) {
-    if (const auto whole = whole_root_in(p, x, next)) return whole;
-    const bool negative = x < 0;
-    const long double r0 = negative ? next : x;
-    long double root = r0, shift = r0;
-    Polynomial working = p;  // each root starts from the polynomial as given
-    for (int i = 3; i <= SEARCH_DIGITS; ++i) {
-        shift_polynomial(working, shift);
-        normalise(working);
-        long double s = std::pow(10.0L, (long double)-i);
-        if (negative) s = -s;
-        bool cancelled = false;
-        const std::optional<long double> t = next_digit(working, s, interrupt, cancelled);
-        if (cancelled) return std::nullopt;
-        if (!t || *t == 0) break;
-        root += *t;
-        shift = *t;
+// Where the roots cannot be told apart beforehand: the bracket halved on the
+// signs the scan sees.
+long double halved(const Polynomial& p, long double x, long double next) {
+    const bool negative_at_x = evaluate(p, x) < 0;
+    for (;;) {
+        const long double middle = x + (next - x) / 2;
+        if (middle <= x || middle >= next) return x;
+        const long double value = evaluate(p, middle);
+        if (value == 0) return middle;
+        ((value < 0) == negative_at_x ? x : next) = middle;
     }
-    return root;
 }
 
-// Lists what one step's outcome finds; false when the search ends (a full list or
-// a cancel).
-bool take_outcome(RootSearch& search, const Polynomial& p, long double x, long double next,
-                  Outcome outcome, Interrupt& interrupt) {
+// The roots a sign change in the step from x to next stands for: a whole root
+// exactly, otherwise each real root inside the step, or the one the evaluation's
+// error shifted the change away from.
+bool take_sign_change(RootSearch& search, const RootContext& context, long double x,
+                      long double next) {
+    const Polynomial& p = context.polynomial;
+    std::optional<long double> whole = whole_root_in(p, x, next);
+    if (!whole) whole = whole_root_beyond(p, x, next);
+    if (whole) return append(search, *whole);
+    bool any = false;
+    for (const RealRoot& root : context.real)
+        if (root.x >= x && root.x <= next) {
+            any = true;
+            if (!append(search, root.x)) return false;
+        }
+    if (any) return true;
+    const std::optional<long double> near = root_near(context, x, next);
+    return append(search, near ? *near : halved(p, x, next));
+}
+
+// A scan point where the polynomial evaluates to 0: the real root there, or the
+// point as printed.
+bool take_zero(RootSearch& search, const RootContext& context, long double at) {
+    const std::optional<long double> near = root_near(context, at, at);
+    return append(search, near ? *near : as_printed(at));
+}
+
+// Lists what one step's outcome finds; false when the list is full.
+bool take_outcome(RootSearch& search, const RootContext& context, long double x, long double next,
+                  Outcome outcome) {
     switch (outcome) {
         case Outcome::zero_at_u:
-            return append(search, as_printed(x));
+            return take_zero(search, context, x);
         case Outcome::zero_at_v:
-            return append(search, as_printed(next));
-        case Outcome::sign_change: {
-            const std::optional<long double> root = refine(p, x, next, interrupt);
-            if (!root) {
-                search.cancelled = true;
-                return false;
-            }
-            return append(search, *root);
-        }
+            return take_zero(search, context, next);
+        case Outcome::sign_change:
+            return take_sign_change(search, context, x, next);
         case Outcome::none:
             return true;
     }
@@ -170,6 +216,7 @@ ScanRange scan_range(const World& w, const Settings& s) {
 }
 
 RootSearch find_roots_straightforward(const Polynomial& p, ScanRange range, Interrupt& interrupt) {
+    const RootContext context = context_for(p, range);
     RootSearch search;
     long double x = range.start;
     for (int64_t k = 0; k < range.steps; ++k) {
@@ -179,9 +226,10 @@ RootSearch find_roots_straightforward(const Polynomial& p, ScanRange range, Inte
             search.cancelled = true;
             break;
         }
-        if (!take_outcome(search, p, x, next, *outcome, interrupt)) break;
+        if (!take_outcome(search, context, x, next, *outcome)) break;
         x = next;
     }
+    finish(search, context);
     return search;
 }
 
@@ -315,9 +363,10 @@ class ScanPoints {
 
 // The scan from x on for steps steps, each point's sign found once: p(v) of one
 // step is p(u) of the next.
-RootSearch fast_scan(const Polynomial& p, long double x, int64_t steps, Interrupt& interrupt) {
+RootSearch fast_scan(const RootContext& context, long double x, int64_t steps,
+                     Interrupt& interrupt) {
     RootSearch search;
-    ScanPoints points(p, x);
+    ScanPoints points(context.polynomial, x);
     // The break check stays where the straightforward scan has it: before the
     // sign of each point is used.
     auto asked = [&] { return !interrupt.cancelled(); };
@@ -335,7 +384,7 @@ RootSearch fast_scan(const Polynomial& p, long double x, int64_t steps, Interrup
         const Outcome outcome =
             zero_here ? Outcome::zero_at_u : outcome_of(points.sign_here(), points.sign_ahead());
         if (outcome != Outcome::none &&
-            !take_outcome(search, p, points.here(), points.ahead(), outcome, interrupt))
+            !take_outcome(search, context, points.here(), points.ahead(), outcome))
             break;
         if (!ahead_asked && !asked()) search.cancelled = true;
     }
@@ -345,23 +394,21 @@ RootSearch fast_scan(const Polynomial& p, long double x, int64_t steps, Interrup
 // Below this many steps a second thread gains nothing.
 constexpr int64_t STEPS_FOR_TWO_CORES = 200000;
 
-}  // namespace
-
-RootSearch find_roots(const Polynomial& p, ScanRange range, Interrupt& interrupt) {
+RootSearch two_core_scan(const RootContext& context, ScanRange range, Interrupt& interrupt) {
     if (range.steps < STEPS_FOR_TWO_CORES || usable_processors() < 2)
-        return fast_scan(p, range.start, range.steps, interrupt);
+        return fast_scan(context, range.start, range.steps, interrupt);
     // The second half runs on another core from the point the additions of the
     // first half lead to; its roots follow the first half's.
     const int64_t half = range.steps / 2;
     RootSearch search, second;
     auto first_half = [&](Interrupt& in) {
-        search = fast_scan(p, range.start, half, in);
+        search = fast_scan(context, range.start, half, in);
         return !search.cancelled && search.roots.size() < ROOT_LIST_SIZE;
     };
     auto second_half = [&](Interrupt& in) {
         long double x = range.start;
         for (int64_t k = 0; k < half; ++k) x += SCAN_STEP;
-        second = fast_scan(p, x, range.steps - half, in);
+        second = fast_scan(context, x, range.steps - half, in);
         return !second.cancelled;
     };
     if (!on_two_cores(first_half, second_half, interrupt)) {
@@ -371,6 +418,15 @@ RootSearch find_roots(const Polynomial& p, ScanRange range, Interrupt& interrupt
     }
     for (long double root : second.roots)
         if (!append(search, root)) break;
+    return search;
+}
+
+}  // namespace
+
+RootSearch find_roots(const Polynomial& p, ScanRange range, Interrupt& interrupt) {
+    const RootContext context = context_for(p, range);
+    RootSearch search = two_core_scan(context, range, interrupt);
+    finish(search, context);
     return search;
 }
 

@@ -1,6 +1,8 @@
 // The polynomial root finder: a scan of the x range in steps of 0.01 for zeros
-// and sign changes, each sign change refined digit by digit on shifted copies of
-// the polynomial.
+// and sign changes. Each step the scan flags stands for the real roots in it, to
+// the 80-bit number nearest each (a whole root found exactly, also one step
+// beside the change); the roots where the curve touches zero without crossing
+// are added, and the list is in increasing order, each root once.
 //
 // find_roots returns exactly what the straightforward scan returns (two full
 // evaluations a step); it evaluates each scan point once, with Horner's scheme
@@ -19,7 +21,6 @@
 namespace graph {
 
 inline constexpr int ROOT_LIST_SIZE = 40;
-inline constexpr int SEARCH_DIGITS = 8;
 inline constexpr long double SCAN_STEP = 0.01L;
 
 struct ScanRange {
@@ -31,7 +32,7 @@ struct ScanRange {
 ScanRange scan_range(const World& w, const Settings& s);
 
 struct RootSearch {
-    std::vector<long double> roots;  // in the order found, at most ROOT_LIST_SIZE
+    std::vector<long double> roots;  // increasing, at most ROOT_LIST_SIZE
     bool cancelled = false;
 };
 

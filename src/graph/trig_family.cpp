@@ -1,5 +1,6 @@
 // Family 7: one trigonometric function of x in degrees with an integer
 // coefficient and an operator, typed as an equation such as "143*Tanx".
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -70,10 +71,13 @@ void solve_for_x(FamilyRun& run) {
     });
 }
 
+// A pole at 0 is undefined in every form, whether the function or the operator
+// divides by zero there.
 std::string y_intercept(const FamilyRun& run) {
     const std::string title = "Y-Intercept               :";
-    if (is_reciprocal(equation(run).type)) return title + "Undefined";
-    return title + format("%Lg", trig_value(equation(run), 0));
+    const long double at_zero = trig_value(equation(run), 0);
+    if (is_reciprocal(equation(run).type) || !std::isfinite(at_zero)) return title + "Undefined";
+    return title + format("%Lg", at_zero);
 }
 
 std::string x_intercepts(const FamilyRun& run) {

@@ -1,6 +1,8 @@
 #include "graph/screens/display_screen.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -119,8 +121,12 @@ bool draw_graph_picture(const GraphState& state, const Settings& s, const World&
         !plot_curve({state.overlay, COLOUR_G, COLOUR_G_INVERSE, labels.g, labels.g_inverse, 75},
                     inverse, s, w, *plotter, interrupt))
         return false;
-    return plot_curve({state.samples, COLOUR_F, COLOUR_F_INVERSE, labels.f, labels.f_inverse, 55},
-                      inverse, s, w, *plotter, interrupt);
+    if (!plot_curve({state.samples, COLOUR_F, COLOUR_F_INVERSE, labels.f, labels.f_inverse, 55},
+                    inverse, s, w, *plotter, interrupt))
+        return false;
+    if (s.show_resolution && !extended_screen_in_use())
+        write_name(3, 100, resolution_name(s.level), COLOUR_F);
+    return true;
 }
 
 namespace {
@@ -150,18 +156,18 @@ std::string readout_line(CursorPoint point) {
 
 // The live and the fixed cursor position until Esc or the right button.
 void cursor_readout(const Settings& s, const World& w) {
-    if (s.show_resolution) write_name(3, 100, resolution_name(s.level), COLOUR_F);
     ui::mouse.set_shape(ui::POINTER_CROSS_HAIR);
     ui::mouse.show();
     int last_x = -1, last_y = -1;
     CursorPoint point{0, 0};
-    std::optional<CursorPoint> fixed;
+    ReadoutLine live, fixed;
+    std::optional<CursorPoint> fixed_point;
     const pc::ShownText shown({"the readout",
                                [&] {
                                    if (!s.show_cursor) return std::string();
-                                   const bool both = fixed && s.show_fixed_cursor;
+                                   const bool both = fixed_point && s.show_fixed_cursor;
                                    return readout_line(point) +
-                                          (both ? "\n" + readout_line(*fixed) : "");
+                                          (both ? "\n" + readout_line(*fixed_point) : "");
                                },
                                {},
                                true});
@@ -171,13 +177,13 @@ void cursor_readout(const Settings& s, const World& w) {
             last_x = ui::mouse.x();
             last_y = ui::mouse.y();
             point = cursor_point(w, s, last_x, last_y);
-            if (s.show_cursor) console_text(2, 2, cursor_text(point));
+            if (s.show_cursor) console_text(2, 2, live.next(cursor_text(point)));
         }
         const ui::ScreenInput input = ui::poll_screen_input();
         if (input == ui::ScreenInput::left_press) {
             ui::wait_for_release(0);
-            fixed = point;
-            if (s.show_fixed_cursor) console_text(2, 3, cursor_text(point));
+            fixed_point = point;
+            if (s.show_fixed_cursor) console_text(2, 3, fixed.next(cursor_text(point)));
         } else if (input == ui::ScreenInput::right_press) {
             ui::wait_for_release(1);
             break;
@@ -197,17 +203,46 @@ void restore_calculator(const CalculatorScreen& calculator) {
     ui::mouse.show();
 }
 
-// Creates the next free graph-NNN.png; its name, or empty when none could be written.
-std::string write_picture(const pc::RgbImage& image) {
+// The folder and the number of the next saved graph: graph-NNN in the pictures
+// folder, without an extension; each file saved of one graph is this name with
+// its own.
+std::filesystem::path next_graph_name() {
+    return pc::next_numbered_picture(pc::pictures_folder(), "graph").replace_extension();
+}
+
+// Creates NAME.png under the next free name; its path, or nothing when it could not
+// be written.
+std::optional<std::filesystem::path> write_picture(const pc::RgbImage& image) {
     const std::string bytes = pc::encode_png(image);
-    const std::filesystem::path folder = pc::pictures_folder();
     for (int tries = 0; tries < 1000; ++tries) {
-        const std::filesystem::path path = pc::next_numbered_picture(folder, "graph");
+        std::filesystem::path path = next_graph_name();
+        path += ".png";
         const int error = pc::write_new_file(path, bytes);
         if (error == EEXIST) continue;  // taken meanwhile
-        return error == 0 ? path.filename().string() : "";
+        if (error != 0) break;
+        return path;
     }
-    return "";
+    return std::nullopt;
+}
+
+// The folder as a user finds it: absolute, without a trailing separator.
+std::string shown_folder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, error).lexically_normal();
+    if (error) absolute = folder;
+    if (!absolute.has_filename() && absolute != absolute.root_path())
+        absolute = absolute.parent_path();
+    return absolute.string();
+}
+
+// The message with the folder's front cut to "..." where it is wider than the box.
+std::string saved_message(const std::string& before, const std::string& folder) {
+    constexpr int WIDEST = 580;  // inside the message box's frame
+    gfx::settextstyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 5);
+    std::string shown = folder;
+    while (gfx::textwidth(before + shown) > WIDEST && shown.size() > 3)
+        shown = "..." + shown.substr(std::min(shown.size(), std::size_t(4)));
+    return before + shown;
 }
 
 }  // namespace
@@ -238,13 +273,15 @@ void save_graph_picture(const GraphState& state, const Settings& s, const World&
     const pc::TextCapture texts;
     draw_graph_picture(state, s, w, drawn_whole);
     const pc::Machine& machine = pc::machine();
-    const std::string name = write_picture(
+    const std::optional<std::filesystem::path> saved = write_picture(
         pc::enlarged(pc::render_screen(machine.display, machine.mouse), pc::print_scale()));
-    if (!name.empty())
-        write_graph_files(pc::pictures_folder() / name, {state, s, w}, texts.texts());
+    if (saved) write_graph_files(*saved, {state, s, w}, texts.texts());
     if (extended_screen_in_use()) leave_extended_screen();
     restore_calculator(calculator);
-    ui::message_box(name.empty() ? "ERROR  :Can't Save The Graph" : "Graph Saved As " + name);
+    ui::message_box(saved ? saved_message("Graph Saved As " + saved->filename().string() + " In ",
+                                          shown_folder(saved->parent_path()))
+                          : saved_message("ERROR  :Can't Save The Graph In ",
+                                          shown_folder(pc::pictures_folder())));
 }
 
 }  // namespace graph

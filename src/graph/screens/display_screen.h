@@ -14,14 +14,14 @@ namespace graph {
 bool display_graph(const GraphState& state, const Settings& s, const World& w,
                    const CalculatorScreen& calculator);
 
-// The picture alone: frame, grid, axes, the overlaid and the current function and
-// their names (on the extended screen grid, axes and functions only); false when the
-// break check cancelled it.
+// The picture alone: frame, grid, axes, the overlaid and the current function,
+// their names and the resolution's (on the extended screen grid, axes and
+// functions only); false when the break check cancelled it.
 bool draw_graph_picture(const GraphState& state, const Settings& s, const World& w,
                         Interrupt& interrupt);
 
-// Saves the graph as a numbered PNG in the pictures folder and says so in a
-// message box.
+// Saves the graph as a numbered PNG in the pictures folder and names the file and
+// the folder, or the folder it could not be written to, in a message box.
 void save_graph_picture(const GraphState& state, const Settings& s, const World& w,
                         const CalculatorScreen& calculator);
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,9 @@ TEST(ExtendedGraphTest, WithoutAMouseAKeyEndsTheDisplayAndPrintSavesWhatItShowed
     const auto run = run_extended("/S:2", "vesa", script, "mouse=none");
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(run.trace_starting("pointer 2").empty());  // no cross-hair
-    EXPECT_EQ(messages(run), std::vector<std::string>{"Graph Saved As graph-001.png"});
+    EXPECT_EQ(messages(run),
+              std::vector<std::string>{"Graph Saved As graph-001.png In " +
+                                       std::filesystem::canonical(run.dir()).string()});
     const pc::RgbImage shown = run.image("shown");
     EXPECT_EQ(shown.width, 1024);
     EXPECT_EQ(shown.height, 768);

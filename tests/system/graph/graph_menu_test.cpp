@@ -2,6 +2,8 @@
 // cubic, the numbers that are no family, and leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +23,11 @@ const std::string MENU_FIRST_LINE = "1)   Display Graph";
 
 int count_of(const std::vector<std::string>& texts, const std::string& text) {
     return int(std::count(texts.begin(), texts.end(), text));
+}
+
+// The run's folder as the program names it.
+std::string folder_of(const harness::RunResult& run) {
+    return std::filesystem::canonical(run.dir()).string();
 }
 
 TEST(GraphMenuTest, EveryItemForAParabola) {
@@ -43,7 +50,7 @@ TEST(GraphMenuTest, EveryItemForAParabola) {
     EXPECT_EQ(messages(run), (std::vector<std::string>{
                                  "... +1x²-3x+2  ---> y = 2",
                                  "0 = 1x²-3x+2 ---> x = 1 OR x = 2",
-                                 "Graph Saved As graph-001.png",
+                                 "Graph Saved As graph-001.png In " + folder_of(run),
                                  "Function NOT available !",
                                  "ERROR  :Can't Change Resolution While In Overlay Mode",
                              }));
@@ -60,6 +67,9 @@ TEST(GraphMenuTest, EveryItemForAParabola) {
                   "Turningpoint                  :(1.5;-0.25)",
               }));
     EXPECT_EQ(info[7], "                     GRAPH & INVERSE");
+    // The menu's line 10, where it always was.
+    EXPECT_GE(count_of(texts_at(run, 110, 226), "8)   Print Graph"), 1);
+    EXPECT_FALSE(drew(run, "8)   Print Graph (Not Implemented)"));
     EXPECT_TRUE(drew(run, "F(x) =  F'(x) :(2;0)") || drew(run, "F(x) <> F'(x)"));
     // Two displays and the printed picture name the function; only the second
     // display names the inverse.
@@ -82,21 +92,111 @@ TEST(GraphMenuTest, EveryItemForACubic) {
     const auto run = run_calculator(script);
     EXPECT_EQ(messages(run), std::vector<std::string>{"... +0x²-2x+0  ---> y = 4"});
     EXPECT_EQ(info_lines(run), (std::vector<std::string>{
-                                   "x = -1.4142135599999998 ",
+                                   "x = -1.414213562373095 ",
                                    "x = 0 ",
-                                   "x = 1.4142135600000002 ",
+                                   "x = 1.414213562373095 ",
                                    "         X-th DEGREE         :F(x) = ...+0x²-2x+0",
                                    "Y-Intercept                   :0",
                                    "",
-                                   "X-Intercepts                  :-1.4142135599999998 ",
+                                   "X-Intercepts                  :-1.414213562373095 ",
                                    "                             :0 ",
-                                   "                             :1.4142135600000002 ",
+                                   "                             :1.414213562373095 ",
                                    "    ~                        :YES",
                                }));
     // Three searches' busy boxes: item 3, nothing for item 5 (the roots are known),
     // item 11's box that opens and closes, and the samples.
     EXPECT_EQ(
         count_of(texts_at(run, 130, 230), "Please wait; Busy Computing. . . (Ctrl+Brk Stops)"), 3);
+}
+
+bool same_pixel(const pc::RgbImage& a, const pc::RgbImage& b, int x, int y) {
+    return std::equal(a.pixel(x, y), a.pixel(x, y) + 3, b.pixel(x, y));
+}
+
+// Print Graph saves the picture Display shows, the resolution's name with it; only
+// the pointer, here at (600,400), is not saved. Without a readout line (its setting
+// off) nothing else differs.
+TEST(GraphMenuTest, PrintGraphSavesTheDisplaysPicture) {
+    harness::Options options;
+    options.env.emplace_back("XDG_PICTURES_DIR", ".");
+    const std::string script = choose(5, {"1", "0", "-4"}) + set_up(3, 1, 1) + item(7) +
+                               "text ynyyy\n" + item(1) + "move 600 400\nsnap shown\nkey Esc\n" +
+                               item(8) + "key space\n" + item(12) + "key Esc\n";
+    const auto run = run_calculator(script, options);
+    const pc::RgbImage shown = run.image("shown");
+    const auto printed = pc::decode_png(run.file("graph-001.png"));
+    ASSERT_TRUE(printed.has_value());
+    ASSERT_EQ(printed->width, shown.width);
+    ASSERT_EQ(printed->height, shown.height);
+    int differing = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const bool near_pointer = std::abs(x - 600) <= 24 && std::abs(y - 400) <= 24;
+            if (!near_pointer && !same_pixel(shown, *printed, x, y)) ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+    int resolution_names = 0;  // the display's and the picture's
+    for (const calc_screens_test::DrawnText& drawn : calc_screens_test::drawn_texts(run))
+        resolution_names += drawn.text == "HIGH";
+    EXPECT_EQ(resolution_names, 2);
+}
+
+// A folder that cannot take the file is named in the error.
+TEST(GraphMenuTest, PrintGraphNamesTheFolderItCouldNotWriteTo) {
+    harness::Options options;
+    options.env.emplace_back("XDG_PICTURES_DIR", "missing/pictures");
+    const auto run = run_calculator(
+        choose(1, {"1", "0"}) + set_up(1, 1, 1) + item(8) + "key space\n" + item(12) + "key Esc\n",
+        options);
+    EXPECT_EQ(messages(run), std::vector<std::string>{"ERROR  :Can't Save The Graph In " +
+                                                      folder_of(run) + "/missing/pictures"});
+}
+
+// A folder name too long for the message box keeps its end, after "...".
+TEST(GraphMenuTest, PrintGraphShortensALongFolderFromTheFront) {
+    const std::string deep = std::string(60, 'a') + "/" + std::string(60, 'b') + "/graphs";
+    harness::Options options;
+    options.env.emplace_back("XDG_PICTURES_DIR", deep);
+    options.prepare = [&](const std::filesystem::path& dir) {
+        std::filesystem::create_directories(dir / deep);
+    };
+    const auto run = run_calculator(
+        choose(1, {"1", "0"}) + set_up(1, 1, 1) + item(8) + "key space\n" + item(12) + "key Esc\n",
+        options);
+    EXPECT_TRUE(run.has_file(deep + "/graph-001.png"));
+    const std::vector<std::string> shown = messages(run);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string before = "Graph Saved As graph-001.png In ...";
+    EXPECT_EQ(shown[0].substr(0, before.size()), before);
+    const std::string whole = folder_of(run) + "/" + deep;
+    const std::string tail = shown[0].substr(before.size());
+    EXPECT_GT(tail.size(), std::string("bbbb/graphs").size());
+    EXPECT_EQ(whole.substr(whole.size() - tail.size()), tail);
+}
+
+// With the factors 10000 the readout shrinks from a corner's long text to the
+// origin's short one: blanks clear what the longer text left on its line.
+TEST(GraphMenuTest, TheReadoutLeavesNoDigitsOfALongerText) {
+    const std::string script = choose(1, {"1", "0"}) + set_up(1, 10000, 10000) + item(1) +
+                               "move 1 1\nwait 50\nsnap corner\nmove 321 241\nwait 50\n" +
+                               "snap origin\nkey Esc\n" + item(12) + "key Esc\n";
+    const auto run = run_calculator(script);
+    const pc::RgbImage corner = run.image("corner"), origin = run.image("origin");
+    // The readout's glyphs are in the frame's colour; the grid, the background and
+    // the line under the readout are not.
+    auto glyph_pixels = [&](const pc::RgbImage& image, int from_column, int to_column) {
+        int count = 0;
+        for (int y = 16; y < 32; ++y)
+            for (int x = (from_column - 1) * 8; x < to_column * 8; ++x)
+                if (std::equal(image.pixel(x, y), image.pixel(x, y) + 3, image.pixel(0, 0)))
+                    ++count;
+        return count;
+    };
+    // "X = -160000.0000, Y = 120000.0000     " from column 2, then "X = 0.0000, Y =
+    // 0.0000     ": columns 29 to 39 held the end of the first text only.
+    EXPECT_GT(glyph_pixels(corner, 29, 39), 0);
+    EXPECT_EQ(glyph_pixels(origin, 29, 39), 0);
+    EXPECT_GT(glyph_pixels(origin, 2, 28), 0);
 }
 
 TEST(GraphMenuTest, NumbersBeyondTheFamiliesDoNothing) {

@@ -57,7 +57,7 @@ TEST(GraphDialogTest, FieldsSitWhereTheirLinesAre) {
     graph_dialog(ui, s, DialogKey::menu);
     EXPECT_EQ(ui.written[0].text, "              GRAPHIC EQUATIONS");
     EXPECT_EQ(ui.written[0].colour, HEADER_COLOUR);
-    EXPECT_EQ(ui.written[10].text, "8)   Print Graph (Not Implemented)");
+    EXPECT_EQ(ui.written[10].text, "8)   Print Graph");
     EXPECT_EQ(ui.written[10].colour, TEXT_COLOUR);
     EXPECT_EQ(ui.written[16].text, "Select By Number :");
 }

@@ -2,6 +2,7 @@
 // 2, 3, 5 and 11, where there is no real answer too.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,19 +38,35 @@ TEST(ExponentialTest, TwoToTheX) {
     EXPECT_FLOAT_EQ(run.ui.displayed[0].samples.function[340], 2.0f);  // x = 1
 }
 
-TEST(ExponentialTest, ANegativeBaseDrawsBelowTheAxisButAnswersWithoutTheSign) {
+TEST(ExponentialTest, ANegativeBaseDrawsBelowTheAxisAndAnswersWithItsSign) {
     Session run;
-    run.family(EXPONENTIAL, {n(-2)}, {n(2), n(3), ESC, n(5), n(1)});
+    run.family(EXPONENTIAL, {n(-2)}, {n(1)});
     EXPECT_EQ(run.state.labels.f, "F(x) = -(2\xFC)");
     EXPECT_EQ(run.state.labels.f_inverse, "F'(x) = -(Log(2)x)");
     EXPECT_EQ(run.state.labels.g_inverse, "G'(x) = -(Log(2)x)");
-    EXPECT_EQ(run.ui.messages, Lines{"2^3 ---> y = 8"});
-    EXPECT_EQ(run.info()[0], "       EXPONENTIAL GRAPH  :F(x) = -(2\xFC)");
-    EXPECT_EQ(run.info()[1], "Y-Intercept                :1");
     const Samples& samples = run.ui.displayed.at(0).samples;
     EXPECT_FLOAT_EQ(samples.function[340], -2.0f);
     EXPECT_NEAR(samples.function[320], -1.0f, 1e-6f);  // F(0)
     EXPECT_FLOAT_EQ(samples.inverse[220], -2.0f);      // y = 1
+}
+
+struct NegativeBaseCase {
+    int a_in_halves;  // a = -2 and -0.5
+    std::string y_at_3, x_at_y, intercept;
+};
+
+// Items 2, 3 and 5 agree with the curve drawn, -(|a|^x): its value at x = 3, the
+// x where it takes that value, and its value at 0.
+TEST(ExponentialTest, ItemsTwoThreeAndFiveHaveTheCurvesSign) {
+    for (const NegativeBaseCase& c :
+         {NegativeBaseCase{-4, "2^3 ---> y = -8", "-8 = 2\xFC ---> x = 3", "-1"},
+          NegativeBaseCase{-1, "0.5^3 ---> y = -0.125", "-0.125 = 0.5\xFC ---> x = 3", "-1"}}) {
+        const long double a = c.a_in_halves / 2.0L, y = -std::pow(-a, 3.0L);
+        Session run;
+        run.family(EXPONENTIAL, {n(a)}, {n(2), n(3), ESC, n(3), n(y), ESC, n(5)});
+        EXPECT_EQ(run.ui.messages, (Lines{c.y_at_3, c.x_at_y})) << c.y_at_3;
+        EXPECT_EQ(run.info()[1], "Y-Intercept                :" + c.intercept);
+    }
 }
 
 TEST(ExponentialTest, ABaseOfZeroRefusesItemThree) {
@@ -150,11 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"0 = 1*Cosec(x) ---> x = nan"},
             {"     Cosec               :F(x) = 1*Cosec(x)", "Y-Intercept               :Undefined",
              "X-Intercept(s)             :Undefined", ""}},
-        TrigCase{"2/Sinx",
-                 {n(5)},
-                 {},
-                 {"     Sin                 :F(x) = 2/Sin(x)", "Y-Intercept               :inf",
-                  "X-Intercept(s)             :Undefined", ""}},
+        TrigCase{
+            "2/Sinx",
+            {n(5)},
+            {},
+            {"     Sin                 :F(x) = 2/Sin(x)", "Y-Intercept               :Undefined",
+             "X-Intercept(s)             :Undefined", ""}},
         TrigCase{"Cotx",
                  {n(5), n(11)},
                  {},

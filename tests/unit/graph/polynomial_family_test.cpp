@@ -1,7 +1,9 @@
 // Families 5 and 6 run through their menu: the closed forms of the quadratic, the
 // root finder's answers, overlay and range changes.
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,106 @@ TEST(ParabolaTest, GraphAndInverseListsEachPointOnce) {
               (std::vector<std::string>{"                     GRAPH & INVERSE", "F(x) <> F'(x)"}));
 }
 
+// (p + q sqrt(r)) / s, worked out by MPFR and shown as the answers show a root:
+// the 80-bit number nearest it with 17 digits.
+struct Surd {
+    long p, q, r, s;
+};
+
+mpfr_ptr value_of(mpfr_t v, const Surd& k) {
+    mpfr_set_si(v, k.r, MPFR_RNDN);
+    mpfr_sqrt(v, v, MPFR_RNDN);
+    mpfr_mul_si(v, v, k.q, MPFR_RNDN);
+    mpfr_add_si(v, v, k.p, MPFR_RNDN);
+    mpfr_div_si(v, v, k.s, MPFR_RNDN);
+    return v;
+}
+
+std::string shown(mpfr_t v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%0.17Lg", mpfr_get_ld(v, MPFR_RNDN));
+    return text;
+}
+
+// The point (r; r^2 + br + c) for the root r.
+std::string true_point(const Surd& root, long b, long c) {
+    mpfr_t x, y;
+    mpfr_inits2(256, x, y, static_cast<mpfr_ptr>(nullptr));
+    value_of(x, root);
+    mpfr_mul(y, x, x, MPFR_RNDN);
+    mpfr_t bx;
+    mpfr_init2(bx, 256);
+    mpfr_mul_si(bx, x, b, MPFR_RNDN);
+    mpfr_add(y, y, bx, MPFR_RNDN);
+    mpfr_add_si(y, y, c, MPFR_RNDN);
+    const std::string text = "(" + shown(x) + ";" + shown(y) + ")";
+    mpfr_clears(x, y, bx, static_cast<mpfr_ptr>(nullptr));
+    return text;
+}
+
+std::string true_root(const Surd& root) {
+    mpfr_t x;
+    mpfr_init2(x, 256);
+    const std::string text = shown(value_of(x, root));
+    mpfr_clear(x);
+    return text;
+}
+
+// x^2 - 2x - 2 meets its inverse at its fixed points (3 -+ sqrt(17)) / 2 and on
+// the cycle (1 -+ sqrt(13)) / 2; every digit shown is the true point's.
+TEST(ParabolaTest, IrrationalAnswersAreRightToTheLastDigitShown) {
+    Session run;
+    run.family(PARABOLA, {n(1), n(-2), n(-2)}, {n(11), n(3), n(0), n(5)});
+    const std::vector<Surd> roots = {{1, -1, 13, 2}, {3, -1, 17, 2}, {1, 1, 13, 2}, {3, 1, 17, 2}};
+    std::vector<std::string> expected = {"                     GRAPH & INVERSE"};
+    for (const Surd& r : roots) expected.push_back("F(x) =  F'(x) :" + true_point(r, -2, -2));
+    EXPECT_EQ(run.ui.infos.at(0), expected);
+    const std::string low = true_root({1, -1, 3, 1}), high = true_root({1, 1, 3, 1});
+    EXPECT_EQ(run.ui.messages.at(0), "0 = 1x\xFD-2x-2 ---> x = " + low + " OR x = " + high);
+    EXPECT_EQ(run.info()[3], "X-Intercepts                  :" + low + "  AND  " + high);
+    EXPECT_EQ(run.info()[6], "Turningpoint                  :(1;-3)");
+}
+
+// x^2 + 3x meets its inverse at 0 and at -2, where F(F(x)) - x has a triple root.
+TEST(ParabolaTest, ARepeatedMeetingPointIsExact) {
+    Session run;
+    run.family(PARABOLA, {n(1), n(3), n(0)}, {n(11)});
+    EXPECT_EQ(run.info(),
+              (std::vector<std::string>{"                     GRAPH & INVERSE",
+                                        "F(x) =  F'(x) :(-2;-2)", "F(x) =  F'(x) :(0;0)"}));
+}
+
+struct RootListCase {
+    const char* name;
+    std::vector<Input> degree_and_coefficients;
+    std::vector<std::string> lines;  // item 3 with y = 0
+};
+
+// Repeated roots at negative whole numbers, a root where the curve touches the
+// axis, and simple roots that are exact in binary, from item 3 and item 5.
+TEST(NthDegreeTest, RepeatedTouchingAndExactRootsAreListedOnceInOrder) {
+    const std::vector<RootListCase> cases = {
+        {"(x+2)^3", {n(3), n(1), n(6), n(12), n(8)}, {"x = -2 "}},
+        {"(x+13)^3", {n(3), n(1), n(39), n(507), n(2197)}, {"x = -13 "}},
+        {"(x+10)^2(x+5)", {n(3), n(1), n(25), n(200), n(500)}, {"x = -10 ", "x = -5 "}},
+        {"(x+4)^2(x-1)", {n(3), n(1), n(7), n(8), n(-16)}, {"x = -4 ", "x = 1 "}},
+        {"(x-1)^2(x+2)", {n(3), n(1), n(0), n(-3), n(2)}, {"x = -2 ", "x = 1 "}},
+        {"2x+3", {n(1), n(2), n(3)}, {"x = -1.5 "}},
+        {"x-0.5", {n(1), n(1), n(-0.5L)}, {"x = 0.5 "}},
+    };
+    for (const RootListCase& c : cases) {
+        Session run;
+        run.family(NTH_DEGREE, c.degree_and_coefficients, {n(3), n(0), ESC, n(5)});
+        ASSERT_EQ(run.ui.infos.size(), 2u) << c.name;
+        EXPECT_EQ(run.ui.infos[0], c.lines) << c.name;
+        const std::vector<std::string> numbers = run.info();
+        ASSERT_GE(numbers.size(), 4 + c.lines.size()) << c.name;
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(numbers[3 + i].substr(numbers[3 + i].find(':') + 1), c.lines[i].substr(4))
+                << c.name;
+    }
+}
+
 TEST(NthDegreeTest, DegreeTwoIsTheParabola) {
     Session run;
     run.family(NTH_DEGREE, {n(2), n(1), n(-3), n(2)}, {n(3), n(0), n(5)});
@@ -84,15 +186,15 @@ TEST(NthDegreeTest, CubicRootsFromItemsThreeAndFive) {
                {n(3), n(10000), n(3), n(0), ESC, n(5), n(11)});
     ASSERT_EQ(run.ui.infos.size(), 3u);
     EXPECT_EQ(run.ui.infos[0], std::vector<std::string>{"No Real Roots !"});
-    EXPECT_EQ(run.ui.infos[1], (std::vector<std::string>{"x = -1.4142135599999998 ", "x = 0 ",
-                                                         "x = 1.4142135600000002 "}));
+    EXPECT_EQ(run.ui.infos[1], (std::vector<std::string>{"x = -1.414213562373095 ", "x = 0 ",
+                                                         "x = 1.414213562373095 "}));
     EXPECT_EQ(run.ui.infos[2], (std::vector<std::string>{
                                    "         X-th DEGREE         :F(x) = ...+0x\xFD-2x+0",
                                    "Y-Intercept                   :0",
                                    "",
-                                   "X-Intercepts                  :-1.4142135599999998 ",
+                                   "X-Intercepts                  :-1.414213562373095 ",
                                    "                             :0 ",
-                                   "                             :1.4142135600000002 ",
+                                   "                             :1.414213562373095 ",
                                    "    ~                        :YES",
                                }));
     // Samples, two searches of item 3, none for item 5 (the roots of y = 0 are kept)

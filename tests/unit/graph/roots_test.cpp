@@ -1,9 +1,11 @@
-// The root finder: known roots, the grid cases, the refinement's digits, and the
-// fast scan against the straightforward one.
+// The root finder: known roots, the grid cases, roots to the last bit against
+// MPFR, and the fast scan against the straightforward one.
 #include "graph/roots.h"
 
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -48,15 +50,11 @@ TEST(ScanRangeTest, CoversTheXRangeInHundredthsFromItsStart) {
     EXPECT_EQ(range_at(10000).steps, 32160000);
 }
 
-TEST(RootFinderTest, RefinesEachRootFromThePolynomialAsGiven) {
-    // Monic and not: the same roots, each to 8 decimals.
-    for (const Polynomial& p : {poly({1, 0, -2, 0}), poly({2, 0, -4, 0})}) {
-        const auto roots = roots_of(p);
-        ASSERT_EQ(roots.size(), 3u);
-        EXPECT_NEAR(double(roots[0]), -1.41421356, 1e-9) << shown(roots[0]);
-        EXPECT_NEAR(double(roots[1]), 0, 1e-8) << shown(roots[1]);
-        EXPECT_NEAR(double(roots[2]), 1.41421356, 1e-9) << shown(roots[2]);
-    }
+TEST(RootFinderTest, MonicOrNotTheRootsAreTheNearestNumbers) {
+    // sqrtl is correctly rounded: the 80-bit number nearest the square root of 2.
+    const long double root_2 = std::sqrt(2.0L);
+    for (const Polynomial& p : {poly({1, 0, -2, 0}), poly({2, 0, -4, 0})})
+        EXPECT_EQ(roots_of(p), (std::vector<long double>{-root_2, 0, root_2}));
 }
 
 TEST(RootFinderTest, WholeRootsAreExactOnBothSidesOfZero) {
@@ -69,10 +67,135 @@ TEST(RootFinderTest, ARootOnAScanPointIsListedOnce) {
     EXPECT_EQ(roots_of(poly({1, 15.99L})), std::vector<long double>{-15.99L});
 }
 
-TEST(RootFinderTest, RefinementStopsAtAZeroDigit) {
-    const auto roots = roots_of(poly({1, -1.20304L}));
-    ASSERT_EQ(roots.size(), 1u);
-    EXPECT_NEAR(double(roots[0]), 1.203, 1e-12) << shown(roots[0]);
+TEST(RootFinderTest, ARootIsTheNumberNearestIt) {
+    EXPECT_EQ(roots_of(poly({1, -1.20304L})), std::vector<long double>{1.20304L});
+    EXPECT_EQ(roots_of(poly({1, -0.5L})), std::vector<long double>{0.5L});
+    EXPECT_EQ(roots_of(poly({2, 3})), std::vector<long double>{-1.5L});
+}
+
+// A root (p + q sqrt(r)) / s, and how many times it is one.
+struct KnownRoot {
+    long p, q, r, s;
+    int multiplicity = 1;
+};
+
+// Integer coefficients, leading first.
+using Integers = std::vector<long double>;
+
+Integers times(const Integers& u, const Integers& v) {
+    Integers w(u.size() + v.size() - 1, 0);
+    for (std::size_t i = 0; i < u.size(); ++i)
+        for (std::size_t j = 0; j < v.size(); ++j) w[i + j] += u[i] * v[j];
+    return w;
+}
+
+// The product of the roots' factors: s x - p, or s^2 x^2 - 2ps x + p^2 - q^2 r
+// for a root and its conjugate (listed once, with q > 0).
+Polynomial with_roots(const std::vector<KnownRoot>& roots) {
+    Integers product = {1};
+    for (const KnownRoot& k : roots) {
+        using L = long double;
+        const Integers factor =
+            k.q == 0 ? Integers{L(k.s), L(-k.p)}
+                     : Integers{L(k.s * k.s), L(-2 * k.p * k.s), L(k.p * k.p - k.q * k.q * k.r)};
+        for (int m = 0; m < k.multiplicity; ++m) product = times(product, factor);
+    }
+    Polynomial p;
+    p.degree = int(product.size()) - 1;
+    for (std::size_t j = 0; j < product.size(); ++j) p.c[j] = product[j];
+    return p;
+}
+
+// Each root to the 80-bit number nearest it, worked out by MPFR at 256 bits.
+std::vector<long double> true_roots(const std::vector<KnownRoot>& roots) {
+    std::vector<long double> values;
+    mpfr_t v;
+    mpfr_init2(v, 256);
+    for (const KnownRoot& k : roots)
+        for (long sign : {-1L, 1L}) {
+            if (k.q == 0 && sign < 0) continue;
+            mpfr_set_si(v, k.r, MPFR_RNDN);
+            mpfr_sqrt(v, v, MPFR_RNDN);
+            mpfr_mul_si(v, v, sign * k.q, MPFR_RNDN);
+            mpfr_add_si(v, v, k.p, MPFR_RNDN);
+            mpfr_div_si(v, v, k.s, MPFR_RNDN);
+            values.push_back(mpfr_get_ld(v, MPFR_RNDN));
+        }
+    mpfr_clear(v);
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+// How many 80-bit numbers lie from truth to value.
+long double ulps_apart(long double value, long double truth) {
+    if (value == truth) return 0;
+    const long double ulp = std::nextafter(std::fabs(truth), HUGE_VALL) - std::fabs(truth);
+    return std::fabs(value - truth) / ulp;
+}
+
+struct RootCase {
+    const char* name;
+    std::vector<KnownRoot> roots;
+    bool widest = false;  // also at the X factor 10000, whose scan is long
+};
+
+void PrintTo(const RootCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::vector<RootCase> ROOT_CASES = {
+    {"(x+2)^3", {{-2, 0, 0, 1, 3}}, true},
+    {"(x+13)^3", {{-13, 0, 0, 1, 3}}},
+    {"(x+9)^3", {{-9, 0, 0, 1, 3}}},
+    {"(x+10)^2(x+5)", {{-10, 0, 0, 1, 2}, {-5, 0, 0, 1}}},
+    {"(x+4)^2(x-1)", {{-4, 0, 0, 1, 2}, {1, 0, 0, 1}}},
+    {"(x-1)^2(x+2) touches at 1", {{1, 0, 0, 1, 2}, {-2, 0, 0, 1}}, true},
+    {"(x+1)^5", {{-1, 0, 0, 1, 5}}},
+    {"(x-3)^4(x+7)^2 touches twice", {{3, 0, 0, 1, 4}, {-7, 0, 0, 1, 2}}},
+    {"(2x-3)^3(2x+1)^2", {{3, 0, 0, 2, 3}, {-1, 0, 0, 2, 2}}},
+    {"2x+3", {{-3, 0, 0, 2}}},
+    {"x^2-x-3", {{1, 1, 13, 2}}, true},
+    {"x^3-2x", {{0, 0, 0, 1}, {0, 1, 2, 1}}},
+    {"(x^2-2)^2 touches at both", {{0, 1, 2, 1, 2}}, true},
+    {"(x^2-3)^3(x+11)", {{0, 1, 3, 1, 3}, {-11, 0, 0, 1}}},
+    {"(5x+7)(x^2+2x-4)", {{-7, 0, 0, 5}, {-1, 1, 5, 1}}},
+};
+
+class RootTableTest : public testing::TestWithParam<RootCase> {};
+
+// Each root in the range, once, in increasing order, within a few units in the
+// last place of the true root, at the X factors 1 and 100, and some at 10000; and
+// the fast and the straightforward scans agree bit for bit.
+TEST_P(RootTableTest, EachRootIsTheTrueRootToTheLastBits) {
+    const RootCase& c = GetParam();
+    const Polynomial p = with_roots(c.roots);
+    const std::vector<long double> truth = true_roots(c.roots);
+    for (int x_factor : {1, 100, 10000}) {
+        if (x_factor == 10000 && !c.widest) continue;
+        const std::vector<long double> roots = roots_of(p, x_factor);
+        ASSERT_EQ(roots.size(), truth.size()) << x_factor << ": " << shown(roots.front());
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            EXPECT_LE(ulps_apart(roots[i], truth[i]), 4)
+                << x_factor << ": " << shown(roots[i]) << " for " << shown(truth[i]);
+    }
+    NoInterrupt none;
+    EXPECT_EQ(find_roots_straightforward(p, range_at(100), none).roots, roots_of(p, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(Polynomials, RootTableTest, testing::ValuesIn(ROOT_CASES));
+
+// Roots far out, only inside the range of the larger factors.
+TEST(RootFinderTest, RootsFarOutAtTheLargerFactors) {
+    const std::vector<KnownRoot> hundred = {{-1234, 0, 0, 1, 2}, {999, 0, 0, 1, 3}};
+    EXPECT_TRUE(roots_of(with_roots(hundred), 1).empty());
+    EXPECT_EQ(roots_of(with_roots(hundred), 100), true_roots(hundred));
+    const std::vector<KnownRoot> ten_thousand = {{-12345, 0, 0, 1, 2}, {3, 1, 4000000009, 2}};
+    const std::vector<long double> truth = true_roots(ten_thousand);
+    const std::vector<long double> roots = roots_of(with_roots(ten_thousand), 10000);
+    ASSERT_EQ(roots.size(), truth.size());
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        EXPECT_LE(ulps_apart(roots[i], truth[i]), 4)
+            << shown(roots[i]) << " for " << shown(truth[i]);
 }
 
 TEST(RootFinderTest, NoRootsOrOutsideTheRange) {
@@ -97,7 +220,7 @@ class CancelAfter : public Interrupt {
     long long left_;
 };
 
-TEST(RootFinderTest, ACancelEndsTheSearchInTheScanAndInARefinement) {
+TEST(RootFinderTest, ACancelEndsTheSearch) {
     for (long long calls : {0LL, 100LL, 1450LL, 1700LL}) {
         CancelAfter fast_cancel(calls), straight_cancel(calls);
         EXPECT_TRUE(find_roots(poly({1, 0, -2, 0}), range_at(1), fast_cancel).cancelled) << calls;
