@@ -10,13 +10,10 @@ dist=$(cd "${1:?usage: extended_graph_window.sh DIST_DIR}" && pwd) || exit 1
 window_test_setup Xvfb xdotool import compare
 export QUILLET_MACHINE=mouse=none
 
-# GRAPHS, family 5 with y = x², LOW, factors 1 and 1, Display, after the no-mouse
-# notice of the text screen.
-keys=(g 5 Return 1 Return 0 Return 0 Return 1 Return 1 Return 1 Return 1 Return)
-echo "key space" >script
-for key in "${keys[@]}"; do
+keys=("${GRAPH_KEYS[@]:1}")
+for key in "${GRAPH_KEYS[@]}"; do
     [ "$key" = Return ] && echo "key Enter" || echo "key $key"
-done >>script
+done >script
 echo "snap expected" >>script
 QUILLET_VIDEO=headless QUILLET_SCRIPT=script QUILLET_SNAPSHOTS="$workdir" \
     "$dist/quillet" /S:1 /C </dev/null >headless.out 2>&1
@@ -30,19 +27,6 @@ fi
 xvfb_start || fail "Xvfb does not start"
 corner_window_launch "$dist/quillet" /S:1 /C
 window_wait
-
-window_size() {
-    xwininfo -id "$window" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
-}
-
-# Waits until the window has the size; false when it does not come.
-wait_for_size() {
-    for _ in $(seq 100); do
-        [ "$(window_size)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 wait_for_size 640x400 || { echo "FAILED: no text screen, the window is $(window_size)"; exit 1; }
 sleep 0.5

@@ -2,7 +2,8 @@
 # quillet in a real window (Xvfb, scale 1) shows pixel for pixel what the headless
 # snapshot of the same screen holds: the screen it waits on after starting.
 # Usage: quillet_window.sh DIST_DIR [ARGUMENT...]   (the arguments go to quillet)
-# WINDOW_TEST_PROGRAM, when set, is run in quillet's place.
+# WINDOW_TEST_PROGRAM, when set, is run in quillet's place; WINDOW_TEST_KEYS, when
+# set, are typed into the window (xdotool key names) before its picture is taken.
 set -u
 dist=$(cd "${1:?usage: quillet_window.sh DIST_DIR [ARGUMENT...]}" && pwd) || exit 1
 shift
@@ -29,6 +30,10 @@ fi
 xvfb_start || fail "Xvfb does not start"
 corner_window_launch "$shown_program" "$@"
 window_wait
+for key in ${WINDOW_TEST_KEYS:-}; do
+    sleep 0.5
+    xdotool windowfocus "$window" key "$key"
+done
 settled_shot
 
 expected_size=$(identify -format '%wx%h' expected.png)

@@ -12,9 +12,7 @@ window_launch QUILLET_SCALE=4 "$dist/quillet" /C
 window_wait
 sleep 0.5
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
-read -r x y width height < <(xwininfo -id "$window" | awk '
-    /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+read -r x y width height < <(window_geometry)
 if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + width)) -gt "$screen_width" ] ||
     [ $((y + height)) -gt "$screen_height" ]; then
     echo "FAILED: the window at $x,$y ($width x $height) leaves the ${screen_width}x$screen_height screen"

@@ -17,6 +17,11 @@ struct RgbImage {
 
     RgbImage() = default;
     RgbImage(int w, int h) : width(w), height(h), rgb(std::size_t(w) * h * 3) {}
+    void resize(int w, int h) {
+        width = w;
+        height = h;
+        rgb.resize(std::size_t(w) * h * 3);
+    }
     uint8_t* pixel(int x, int y) { return &rgb[(std::size_t(y) * width + x) * 3]; }
     const uint8_t* pixel(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
     friend bool operator==(const RgbImage&, const RgbImage&) = default;

@@ -17,5 +17,7 @@ constexpr uint8_t dac_to_8bit(uint8_t value) {
 }
 
 RgbImage render_screen(const Display& display, const MouseDriver& mouse);
+// The same into an image that keeps its buffer from frame to frame.
+void render_screen(const Display& display, const MouseDriver& mouse, RgbImage& image);
 
 }  // namespace pc

@@ -11,6 +11,9 @@
 #                                skipped without Xvfb, xclip or xdotool
 #   calculator_window_open [NAME=VALUE...]    the same after window_test_setup
 #   expect_display WANT WHAT     the display, read back through the clipboard
+#   window_geometry              the window's X Y WIDTH HEIGHT on the screen
+#   window_size, wait_for_size WxH   its size; waiting up to 10 s for one (false if not)
+#   GRAPH_KEYS                   the keys from the no-mouse notice to a parabola's display
 #   chord MODIFIERS KEY          the key pressed with the modifiers held around it
 . "$(dirname "${BASH_SOURCE[0]}")/../../../bench/lib/xvfb.sh"
 
@@ -108,6 +111,30 @@ expect_display() {
     done
     fail "the display copied as \"$got\", not \"$want\" ($2)"
 }
+
+window_geometry() {
+    xwininfo -id "$window" 2>/dev/null | awk '
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+window_size() {
+    local geometry
+    read -r -a geometry < <(window_geometry)
+    echo "${geometry[2]:-}x${geometry[3]:-}"
+}
+
+wait_for_size() {
+    for _ in $(seq 100); do
+        [ "$(window_size)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Space leaves the text screen's notice; then GRAPHS, family 5 with y = x², LOW,
+# factors 1 and 1, Display (run with QUILLET_MACHINE=mouse=none).
+GRAPH_KEYS=(space g 5 Return 1 Return 0 Return 0 Return 1 Return 1 Return 1 Return 1 Return)
 
 # The modifiers go down first and up last, held as a hand holds them.
 chord() {

@@ -1,5 +1,7 @@
-// Where the picture goes in the window: integer-scaled, centred, and the way back
-// from a window point to the picture pixel under it.
+// Where the picture goes in the window: integer-scaled and centred where the window
+// holds it, made smaller (its aspect kept, letterboxed) where it does not; the way
+// back from a window point to the picture pixel under it; the window's size for a
+// picture on a screen.
 #pragma once
 
 namespace pc::sdl {
@@ -12,8 +14,9 @@ struct Size {
 };
 
 struct Placement {
-    int x = 0, y = 0;  // top-left corner of the picture in drawable pixels
-    int scale = 1;     // drawable pixels per picture pixel
+    int x = 0, y = 0;           // top-left corner of the picture in drawable pixels
+    int width = 0, height = 0;  // its size there
+    int scale = 1;              // drawable pixels per picture pixel; 0 when made smaller
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 
@@ -24,7 +27,11 @@ struct Point {
 
 // The largest factor up to MAX_SCALE at which the picture fits the area; at least 1.
 int fitting_scale(Size picture, Size area);
-// The picture at the largest integer scale that fits the drawable, centred.
+// The window for a picture at scale, within area: a smaller integer scale where the
+// area does not hold it, and below 1 (the aspect kept) where even scale 1 does not.
+Size window_size_for(Size picture, int scale, Size area);
+// The picture at the largest integer scale that fits the drawable, centred; smaller
+// than itself where the drawable is.
 Placement place_picture(Size picture, Size drawable);
 // The picture pixel under a window point (window coordinates may differ from drawable
 // pixels on HiDPI screens), clamped to the picture.

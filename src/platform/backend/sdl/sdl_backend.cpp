@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +13,14 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "platform/backend/sdl/audio.h"
 #include "platform/backend/sdl/event_wait.h"
 #include "platform/backend/sdl/key_input.h"
+#include "platform/backend/sdl/lost_display.h"
 #include "platform/backend/sdl/scaling.h"
+#include "platform/backend/sdl/window_picture.h"
 #include "platform/backend/sdl/window_settings.h"
 #include "platform/backend/tty/tty_backend.h"
 #include "platform/machine/machine.h"
@@ -236,17 +240,17 @@ class SdlBackend final : public Backend {
         int y = place_ ? place_->y : int(SDL_WINDOWPOS_CENTERED);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (place_ && place_->full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
         window_ =
             SDL_CreateWindow(TITLE, x, y, picture.width * scale, picture.height * scale, flags);
-        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) {
+        if (!window_ || !SDL_GetWindowSurface(window_)) {
             std::fprintf(stderr, "Cannot open the window: %s\n", SDL_GetError());
             window_failed_ = true;
             close_window();
             return false;
         }
         events_.attach(window_);
+        own_scale_ = scale;
+        set_size_ = window_size();
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
         redraw_ = true;
@@ -264,16 +268,9 @@ class SdlBackend final : public Backend {
         return std::min(requested_scale_.value_or(fitting), fitting);
     }
 
-    // The largest scale at which the picture fits the desktop.
-    static int desktop_scale(Size picture) {
-        SDL_Rect desktop;
-        if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return 1;
-        return fitting_scale(picture, {desktop.w, desktop.h - DECORATION_HEIGHT});
-    }
-
     Size drawable_size() const {
         Size size;
-        SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+        SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
         return size;
     }
 
@@ -284,42 +281,98 @@ class SdlBackend final : public Backend {
     }
 
     // The scale of a picture in window coordinates (drawable pixels on HiDPI differ).
-    int scale_in_window(Size picture) const { return place_picture(picture, window_size()).scale; }
+    int scale_in_window(Size picture) const {
+        return std::max(place_picture(picture, window_size()).scale, 1);
+    }
 
-    // A new picture size (text and graphics differ) keeps the scale: the window follows,
-    // as far as the desktop holds it (the extended graph screens go up to 1280 x 1024).
+    // A new picture size (text and graphics differ) keeps the window's own scale as far
+    // as the screen holds the picture (the extended graph screens go up to 1280 x 1024,
+    // below scale 1 where they must), and the window stays on the screen. A window the
+    // user has resized since gives its scale as the own one.
     void follow_picture_size(Size picture) {
-        if (picture == texture_size_ || texture_size_.width == 0) return;
+        if (shown_size_.width == 0) return;
         if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) {
             return;
         }
-        int scale = std::min(scale_in_window(texture_size_), desktop_scale(picture));
-        SDL_SetWindowSize(window_, picture.width * scale, picture.height * scale);
+        if (window_size() != set_size_) own_scale_ = scale_in_window(shown_size_);
+        WindowFrame frame = window_frame();
+        Size size = window_size_for(picture, own_scale_, frame.room);
+        SDL_SetWindowSize(window_, size.width, size.height);
+        set_size_ = size;
+        keep_on_screen(frame, size);
     }
 
-    void draw(Machine& machine) {
-        RgbImage image = render_screen(machine.display, machine.mouse);
-        Size picture{image.width, image.height};
-        if (picture != texture_size_) {
-            follow_picture_size(picture);
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24,
-                                         SDL_TEXTUREACCESS_STREAMING, image.width, image.height);
-            texture_size_ = picture;
+    // The usable desktop of the window's screen and the window's borders on it.
+    struct WindowFrame {
+        SDL_Rect desktop{};
+        int top = 0, left = 0, bottom = 0, right = 0;
+        Size room;  // the largest window the desktop holds with its borders
+    };
+
+    WindowFrame window_frame() const {
+        WindowFrame frame;
+        int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+        if (SDL_GetDisplayUsableBounds(display, &frame.desktop) != 0) {
+            frame.desktop = {0, 0, 1 << 16, 1 << 16};
         }
-        SDL_UpdateTexture(texture_, nullptr, image.rgb.data(), image.width * 3);
-        Placement placement = place_picture(picture, drawable_size());
-        SDL_Rect target{placement.x, placement.y, picture.width * placement.scale,
-                        picture.height * placement.scale};
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-        SDL_RenderPresent(renderer_);
+        SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right);
+        frame.room = {frame.desktop.w - frame.left - frame.right,
+                      frame.desktop.h - frame.top - frame.bottom};
+        return frame;
+    }
+
+    void keep_on_screen(const WindowFrame& frame, Size size) {
+        int x, y;
+        SDL_GetWindowPosition(window_, &x, &y);
+        const SDL_Rect& desktop = frame.desktop;
+        int new_x = std::clamp(
+            x, desktop.x + frame.left,
+            std::max(desktop.x + desktop.w - frame.right - size.width, desktop.x + frame.left));
+        int new_y = std::clamp(
+            y, desktop.y + frame.top,
+            std::max(desktop.y + desktop.h - frame.bottom - size.height, desktop.y + frame.top));
+        if (new_x != x || new_y != y) SDL_SetWindowPosition(window_, new_x, new_y);
+    }
+
+    // Only what changed since the last frame is scaled into the window and sent; a new
+    // picture size, a new window size or an exposure sends the whole window.
+    void draw(Machine& machine) {
+        render_screen(machine.display, machine.mouse, frame_);
+        Size picture{frame_.width, frame_.height};
+        bool whole = redraw_ || picture != shown_size_;
+        if (picture != shown_size_) follow_picture_size(picture);
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) return;
+        Placement placement = place_picture(picture, {surface->w, surface->h});
+        whole = whole || surface != surface_ || placement != placement_;
+        std::vector<SDL_Rect> sent = paint(*surface, placement, whole);
+        bool updated = sent.empty() ||
+                       SDL_UpdateWindowSurfaceRects(window_, sent.data(), int(sent.size())) == 0;
+        std::swap(last_image_, frame_);
+        shown_size_ = picture;
+        surface_ = surface;
+        placement_ = placement;
         shown_generation_ = machine.display.generation;
         shown_pointer_ = PointerSeen::of(machine.mouse);
-        last_image_ = std::move(image);
         last_present_ = SDL_GetTicks64();
-        redraw_ = false;
+        redraw_ = !updated;  // a surface gone meanwhile: the whole window next time
+    }
+
+    // The new frame into the surface: the whole of it on black, or only the parts that
+    // differ from the last one. The surface's rectangles to send.
+    std::vector<SDL_Rect> paint(SDL_Surface& surface, const Placement& placement, bool whole) {
+        std::vector<Rect> parts = whole ? std::vector<Rect>{{0, 0, frame_.width, frame_.height}}
+                                        : changed_parts(last_image_, frame_);
+        if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
+        if (whole) SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
+        std::vector<SDL_Rect> sent;
+        for (const Rect& part : parts) {
+            Rect shown = scale_into(surface, frame_, part, placement);
+            if (shown.width > 0) sent.push_back({shown.x, shown.y, shown.width, shown.height});
+        }
+        if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+        if (whole) return {SDL_Rect{0, 0, surface.w, surface.h}};
+        return sent;
     }
 
     void handle(Machine& machine, const SDL_Event& event) {
@@ -372,8 +425,10 @@ class SdlBackend final : public Backend {
     // The desktop pointer's place, when it is over the window, once the window has
     // grown to the picture's size.
     void take_real_pointer(Machine& machine) {
-        Placement placement = place_picture(picture_size_of(machine.display), drawable_size());
-        if (placement.x < 0 || placement.y < 0) return;
+        Size picture = picture_size_of(machine.display);
+        if (picture != shown_size_) return;  // the window has not followed the picture yet
+        bool shrunk = place_picture(picture, drawable_size()).scale == 0;
+        if (shrunk && window_size() != set_size_) return;  // nor grown to it
         pointer_stale_ = false;
         int x, y, left, top;
         SDL_GetGlobalMouseState(&x, &y);
@@ -410,9 +465,15 @@ class SdlBackend final : public Backend {
         if (command == WindowCommand::screenshot) save_screenshot();
     }
 
+    // Without a window manager SDL keeps the screen's size as the window's after full
+    // screen, so the window's own size is given back explicitly.
     void toggle_full_screen() {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (!full) windowed_size_ = window_size();
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (full && windowed_size_.width > 0) {
+            SDL_SetWindowSize(window_, windowed_size_.width, windowed_size_.height);
+        }
         redraw_ = true;
     }
 
@@ -454,21 +515,20 @@ class SdlBackend final : public Backend {
     }
 
     void close_window() {
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
-        texture_ = nullptr;
-        renderer_ = nullptr;
         window_ = nullptr;
-        texture_size_ = {};
+        surface_ = nullptr;
+        shown_size_ = {};
     }
 
     void finish() {
         if (finished_) return;
         finished_ = true;
         sound_.stop();
-        close_window();
-        SDL_Quit();
+        if (!display_lost()) {
+            close_window();
+            SDL_Quit();
+        }
         if (terminal_ && machine_) terminal_->shutdown(*machine_);
         terminal_.reset();
     }
@@ -479,14 +539,18 @@ class SdlBackend final : public Backend {
     Machine* machine_ = nullptr;
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    Size texture_size_;
     bool window_failed_ = false;
+    int own_scale_ = 1;   // the window's scale wherever the screen holds the picture at it
+    Size set_size_;       // the size the window was last given
+    Size windowed_size_;  // the size before full screen
 
     uint64_t shown_generation_ = 0;
     PointerSeen shown_pointer_;
-    RgbImage last_image_;
+    RgbImage last_image_;  // the picture as shown
+    RgbImage frame_;       // the next one, drawn into the same buffer each time
+    Size shown_size_;
+    const SDL_Surface* surface_ = nullptr;
+    Placement placement_;
     uint64_t last_present_ = 0;
     bool redraw_ = true;
     bool pointer_stale_ = false;
@@ -499,6 +563,13 @@ class SdlBackend final : public Backend {
     EnvironmentOverride child_environment_;
     bool finished_ = false;
 };
+
+// Where no display opens, SDL falls back to drivers that draw into memory: a window
+// nobody sees is no screen at all.
+bool shows_a_window(const char* driver) {
+    constexpr std::array<std::string_view, 3> UNSEEN = {"offscreen", "dummy", "evdev"};
+    return driver && std::find(UNSEEN.begin(), UNSEEN.end(), driver) == UNSEEN.end();
+}
 
 std::optional<WindowPlace> window_place_from_environment() {
     const char* text = std::getenv(WINDOW_POS_VARIABLE);
@@ -522,6 +593,16 @@ std::unique_ptr<Backend> make_sdl_backend(const std::string& program_name) {
     // A calculator left alone may let the screen saver start.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (!shows_a_window(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        return nullptr;
+    }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        end_on_lost_display();
+        // The X server's own shared-memory picture: a GL texture would send the whole
+        // window every frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     // Started from a terminal, the text screen is the terminal until graphics begin;
     // a child taking over its parent's window opens it at once.
     std::unique_ptr<Backend> terminal;

@@ -2,7 +2,7 @@
 //
 // One window titled "Quillet" showing the adapter's picture (the text screen as
 // 640 x 400, graphics at their own size) integer-scaled and centred, sharp on HiDPI
-// screens. Alt+Enter toggles full screen; F12 saves the picture as
+// screens; a picture larger than the screen is shrunk to fit it, letterboxed. Alt+Enter toggles full screen; F12 saves the picture as
 // quillet-YYYYMMDD-HHMMSS.png in the current folder; neither reaches the programs.
 // Closing the window ends the program with exit code 0.
 //
@@ -19,7 +19,7 @@
 
 namespace pc {
 
-// Null when no display can be opened.
+// Null when no display can be opened (SDL's drivers that show nothing do not count).
 std::unique_ptr<Backend> make_sdl_backend(const std::string& program_name);
 
 }  // namespace pc

@@ -27,22 +27,48 @@ TEST(ScalingTest, DefaultScaleIsTheLargestUpToFourThatFitsTheDesktop) {
     }
 }
 
-TEST(ScalingTest, PictureIsIntegerScaledAndCentred) {
+TEST(ScalingTest, PictureIsIntegerScaledAndCentredOrShrunkAndLetterboxed) {
+    constexpr Size EXTENDED{1280, 1024};
     struct Case {
         Size picture, drawable;
         Placement placement;
     } cases[] = {
-        {GRAPHICS, {640, 480}, {0, 0, 1}},
-        {GRAPHICS, {1280, 960}, {0, 0, 2}},
-        {GRAPHICS, {1000, 700}, {180, 110, 1}},
-        {GRAPHICS, {1920, 1080}, {320, 60, 2}},  // full screen
-        {TEXT, {1280, 960}, {0, 80, 2}},
-        {GRAPHICS, {600, 400}, {-20, -40, 1}},  // smaller than the picture: clipped
-        {GRAPHICS, {3000, 2000}, {220, 40, 4}},
+        {GRAPHICS, {640, 480}, {0, 0, 640, 480, 1}},
+        {GRAPHICS, {1280, 960}, {0, 0, 1280, 960, 2}},
+        {GRAPHICS, {1000, 700}, {180, 110, 640, 480, 1}},
+        {GRAPHICS, {1920, 1080}, {320, 60, 1280, 960, 2}},  // full screen
+        {TEXT, {1280, 960}, {0, 80, 1280, 800, 2}},
+        {GRAPHICS, {3000, 2000}, {220, 40, 2560, 1920, 4}},
+        // Smaller than the picture: shrunk, its aspect kept, black bars on two sides.
+        {GRAPHICS, {600, 400}, {33, 0, 533, 400, 0}},
+        {EXTENDED, {1280, 992}, {20, 0, 1240, 992, 0}},
+        {EXTENDED, {1000, 1024}, {0, 112, 1000, 800, 0}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(pc::sdl::place_picture(c.picture, c.drawable), c.placement)
-            << c.drawable.width << "x" << c.drawable.height;
+            << c.picture.width << "x" << c.picture.height << " in " << c.drawable.width << "x"
+            << c.drawable.height;
+    }
+}
+
+TEST(ScalingTest, TheWindowKeepsItsScaleWhereTheScreenHoldsIt) {
+    struct Case {
+        Size picture;
+        int scale;
+        Size room, window;
+    } cases[] = {
+        {GRAPHICS, 2, {1280, 1024}, {1280, 960}},
+        {{800, 600}, 2, {1280, 1024}, {800, 600}},  // a lower scale where 2 does not fit
+        {{1280, 1024}, 2, {1920, 1080}, {1280, 1024}},
+        {{1280, 1024}, 1, {1920, 1048}, {1280, 1024}},
+        {{1280, 1024}, 1, {1280, 992}, {1240, 992}},  // below 1 where 1 does not fit
+        {{1280, 1024}, 3, {1366, 736}, {920, 736}},
+        {{1024, 768}, 4, {4096, 4096}, {4096, 3072}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pc::sdl::window_size_for(c.picture, c.scale, c.room), c.window)
+            << c.picture.width << "x" << c.picture.height << " at " << c.scale << " in "
+            << c.room.width << "x" << c.room.height;
     }
 }
 
@@ -63,6 +89,8 @@ TEST(ScalingTest, WindowPointsMapThroughBordersAndHiDpi) {
         {"hidpi odd", {321, 241}, {640, 480}, {1280, 960}, GRAPHICS, {321, 241}},
         {"text", {639, 439}, {640, 480}, {640, 480}, TEXT, {639, 399}},
         {"text top border", {5, 10}, {640, 480}, {640, 480}, TEXT, {5, 0}},
+        {"shrunk", {620, 496}, {1240, 992}, {1240, 992}, {1280, 1024}, {640, 512}},
+        {"shrunk, first", {1, 1}, {1240, 992}, {1240, 992}, {1280, 1024}, {1, 1}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(pc::sdl::picture_pixel(c.point, c.window, c.drawable, c.picture), c.pixel)
