@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "graph/roots.h"
@@ -103,31 +104,18 @@ bool run_on(int processors, const cpu_set_t& allowed) {
     return taken == processors && sched_setaffinity(0, sizeof set, &set) == 0;
 }
 
-// Nanoseconds per 80-bit multiply-add when CHAINS independent Horner chains
-// run side by side on one x, all in registers.
-template <int CHAINS>
-[[gnu::noinline]] double multiply_add_ns(long double x, long double c) {
-    long double v[CHAINS];
-    for (int k = 0; k < CHAINS; ++k) v[k] = k;
-    constexpr long steps = 24000000 / CHAINS;
-    const double cpu = process_cpu_seconds();
-    for (long i = 0; i < steps; ++i) {
-#pragma GCC unroll 8
-        for (int k = 0; k < CHAINS; ++k) v[k] = v[k] * x + c;
-    }
-    const double spent = process_cpu_seconds() - cpu;
-    volatile long double sink = 0;
-    for (int k = 0; k < CHAINS; ++k) sink = sink + v[k];
-    return spent * 1e9 / double(steps * CHAINS);
-}
+using Pair = double __attribute__((vector_size(16)));
 
-// The same in double precision, two lanes a vector register, as the scan's
-// block signs run it.
-[[gnu::noinline]] double double_multiply_add_ns(double x, double c) {
-    using Pair = double __attribute__((vector_size(16)));
-    constexpr int CHAINS = 8;
-    Pair v[CHAINS];
-    for (int k = 0; k < CHAINS; ++k) v[k] = Pair{double(k), double(k) + 0.5};
+// Multiply-adds a value of the type holds: two in a pair of doubles.
+template <typename Value>
+constexpr int LANES = std::is_same_v<Value, Pair> ? 2 : 1;
+
+// Nanoseconds per multiply-add when CHAINS independent Horner chains of Value
+// run side by side on one x, all in registers.
+template <typename Value, int CHAINS, typename Scalar>
+[[gnu::noinline]] double multiply_add_ns(Scalar x, Scalar c) {
+    Value v[CHAINS];
+    for (int k = 0; k < CHAINS; ++k) v[k] = Value{} + Scalar(k);
     constexpr long steps = 24000000 / CHAINS;
     const double cpu = process_cpu_seconds();
     for (long i = 0; i < steps; ++i) {
@@ -135,9 +123,9 @@ template <int CHAINS>
         for (int k = 0; k < CHAINS; ++k) v[k] = v[k] * x + c;
     }
     const double spent = process_cpu_seconds() - cpu;
-    volatile double sink = 0;
-    for (int k = 0; k < CHAINS; ++k) sink = sink + v[k][0] + v[k][1];
-    return spent * 1e9 / double(steps * CHAINS * 2);
+    volatile Value sink{};
+    for (int k = 0; k < CHAINS; ++k) sink = sink + v[k];
+    return spent * 1e9 / double(steps * CHAINS * LANES<Value>);
 }
 
 struct Limit {
@@ -150,14 +138,15 @@ Limit measure_limit() {
     const long double x = x_source, c = c_source;
     double one = 1e9, best = 1e9;
     for (int round = 0; round < 3; ++round) {
-        one = std::min(one, multiply_add_ns<1>(x, c));
-        best = std::min({best, one, multiply_add_ns<2>(x, c), multiply_add_ns<3>(x, c),
-                         multiply_add_ns<4>(x, c), multiply_add_ns<5>(x, c),
-                         multiply_add_ns<6>(x, c), multiply_add_ns<7>(x, c)});
+        using E = long double;
+        one = std::min(one, multiply_add_ns<E, 1>(x, c));
+        best = std::min({best, one, multiply_add_ns<E, 2>(x, c), multiply_add_ns<E, 3>(x, c),
+                         multiply_add_ns<E, 4>(x, c), multiply_add_ns<E, 5>(x, c),
+                         multiply_add_ns<E, 6>(x, c), multiply_add_ns<E, 7>(x, c)});
     }
     double in_double = 1e9;
     for (int round = 0; round < 3; ++round)
-        in_double = std::min(in_double, double_multiply_add_ns(double(x), double(c)));
+        in_double = std::min(in_double, multiply_add_ns<Pair, 8>(double(x), double(c)));
     return {one, best, in_double};
 }
 
