@@ -11,6 +11,10 @@ namespace physics {
 inline constexpr std::size_t RECORD_SIZE = 302;
 inline constexpr int ELEMENT_LIMIT = 110;
 
+// The acid_base word's bit 10, which readers of the plain format ignore: nothing
+// is known of the element's acid or base character.
+inline constexpr uint16_t ACID_BASE_UNKNOWN = 1 << 10;
+
 using RecordBytes = std::array<uint8_t, RECORD_SIZE>;
 
 // Texts are CP437 bytes. A real of 0 means that no value is known.

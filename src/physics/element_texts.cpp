@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 
+#include "physics/element_record.h"
+
 namespace physics {
 
 namespace {
@@ -69,6 +71,8 @@ std::vector<ConfigurationRun> configuration_runs(std::string_view configuration)
 }
 
 std::string acid_base_text(uint16_t acid_base) {
+    if ((acid_base & (ACID_BASE_UNKNOWN | HAS_CHARACTER | AMPHOTERIC)) == ACID_BASE_UNKNOWN)
+        return std::string(UNKNOWN_VALUE);
     const int base = acid_base & 0x0F;
     const int acid = acid_base >> 4 & 0x0F;
     std::string text(character_word(acid_base, acid, base));

@@ -35,6 +35,7 @@ struct ConfigurationRun {
 // Plain runs may be empty; the marks belong to no run.
 std::vector<ConfigurationRun> configuration_runs(std::string_view configuration);
 
+// UNKNOWN_VALUE for a word marked ACID_BASE_UNKNOWN with neither character bit.
 std::string acid_base_text(uint16_t acid_base);
 // Codes without a name read "Unknown".
 std::string_view crystal_structure_name(int code);

@@ -160,7 +160,11 @@ constexpr std::array<std::string_view, 16> PERCENT = {
 
 void check_acid_base(uint16_t word) {
     const int base = word & 0x0F, acid = word >> 4 & 0x0F;
-    const bool character = word & 0x100, amphoteric = word & 0x200;
+    const bool character = word & 0x100, amphoteric = word & 0x200, unknown = word & 0x400;
+    if (unknown && !character && !amphoteric) {
+        fuzz::check(physics::acid_base_text(word) == "\xC4\xC4", "unknown acid-base not a dash");
+        return;
+    }
     std::string expected = amphoteric   ? "Amphoteric, "
                            : !character ? "Neutral"
                            : acid == 0  ? "Basic, "

@@ -65,7 +65,7 @@ TEST(ConstantsScreenTest, PageOneListsTheFileAndPageTwoTheAngles) {
     const auto run = run_calculator("key k\nsnap page1\nkey space\nsnap page2\nkey space\n");
     EXPECT_EQ(texts_at(run, 10, 12 * 3 + 16).front(), "1          Speed of light in vacuum");
     EXPECT_EQ(texts_at(run, 320, 12 * 32 + 16),
-              std::vector<std::string>{"30 RK        25812.8056       Ω"});
+              std::vector<std::string>{"30 RK        25812.8056        Ω"});
     EXPECT_EQ(texts_at(run, 10, 12 * 16 + 16).back(), "15 Tangent 90°");
     EXPECT_EQ(texts_at(run, 320, 12 * 16 + 16).back(), "15           UNDEFINED");
     EXPECT_TRUE(drew(run, PAGE2_TITLE));

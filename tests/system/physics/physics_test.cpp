@@ -103,7 +103,7 @@ TEST(PeriodicTableTest, TypedNumberShowsTheElementInThePopup) {
                                    [](const auto& drawn) { return drawn.text == "Iron"; });
     EXPECT_EQ(name->font, 7);
     EXPECT_EQ(name->colour, 15);
-    const std::vector<std::string> numbers = {"Iron", "26", "1.83", "55.845", "1.4", "759.1"};
+    const std::vector<std::string> numbers = {"Iron", "26", "1.83", "55.845", "1.4", "762.5"};
     const auto after = texts_after(run, "Iron");
     EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 6), numbers);
 }
@@ -162,13 +162,13 @@ TEST(PeriodicTableTest, AdvancedPageListsTheFields) {
     EXPECT_EQ(texts_at(run, 10, 50), std::vector<std::string>{"Atomic Number            :"});
     EXPECT_EQ(texts_at(run, 10, 260), std::vector<std::string>{"Type Of Element          :"});
     EXPECT_TRUE(drew(run, "7.874 g/cm^3"));
-    EXPECT_TRUE(drew(run, "1808 K"));
+    EXPECT_TRUE(drew(run, "1811 K"));
     EXPECT_TRUE(drew(run, "Cubic, body centered"));
     EXPECT_TRUE(drew(run, "Solid"));
-    EXPECT_TRUE(drew(run, "Neutral"));
     EXPECT_TRUE(drew(run, "55.845 M (Based on Carbon-12)"));
     EXPECT_TRUE(drew(run, "1.008665      1.007276        5.4858E4            ~0             0"));
-    // No source gives the electrical conductivity: it is shown as unknown.
+    EXPECT_TRUE(drew(run, "0.1 10^6/Ωcm (Generally at 293K (20°C))"));
+    // No source gives the heats of fusion and vaporization: they are shown as unknown.
     EXPECT_TRUE(drew(run, UNKNOWN));
     // The configuration's counts are raised in the smaller size.
     const auto texts = drawn_texts(run);
@@ -176,6 +176,38 @@ TEST(PeriodicTableTest, AdvancedPageListsTheFields) {
         return drawn.text == "6" && drawn.font == 2 && drawn.size == 3;
     }));
     EXPECT_TRUE(drew(run, "[Ar]3d"));
+}
+
+TEST(PeriodicTableTest, UnknownAcidBaseCharacterShowsTheDashNotNeutral) {
+    for (int element : {11, 17, 26, 80}) {
+        const auto run = run_calculator(table('2') + pick(element) + "key Esc\nkey Esc\nkey Esc\n");
+        const auto labels = drawn_texts(run);
+        const auto label = std::find_if(labels.begin(), labels.end(), [](const auto& drawn) {
+            return drawn.text == "Acid-Base Properties     :";
+        });
+        ASSERT_NE(label, labels.end()) << element;
+        EXPECT_EQ(texts_at(run, 224, label->y - 2), std::vector<std::string>{UNKNOWN}) << element;
+        EXPECT_FALSE(drew(run, "Neutral")) << element;
+    }
+}
+
+// Every text of every element's page ends left of the page's right edge: the
+// columns next to it stay the page's grey.
+TEST(PeriodicTableTest, EveryLineOfEveryPageFitsTheScreen) {
+    std::string script = table('2');
+    for (int element = 1; element <= 110; ++element)
+        script += pick(element) + REST + "snap page" + std::to_string(element) + "\n";
+    const auto run = run_calculator(script + "key Esc\nkey Esc\nkey Esc\n");
+    for (int element = 1; element <= 110; ++element) {
+        const auto page = run.image("page" + std::to_string(element));
+        ASSERT_EQ(page.width, 640) << element;
+        const uint8_t* grey = page.pixel(630, 470);
+        int outside = 0;
+        for (int y = 25; y < 470; ++y)
+            for (int x = 632; x <= 638; ++x)
+                outside += !std::equal(grey, grey + 3, page.pixel(x, y));
+        EXPECT_EQ(outside, 0) << "element " << element;
+    }
 }
 
 TEST(PeriodicTableTest, NumberBeyondTheDatabaseLeavesTheViewEmpty) {

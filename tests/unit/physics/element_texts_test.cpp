@@ -82,7 +82,12 @@ TEST(AcidBaseTextTest, WordsAndStrengths) {
     const Case cases[] = {
         {0x0000, "Neutral"},
         {0x00FF, "Neutral"},  // strengths without bit 8 are not shown
-        {0xFC00, "Neutral"},  // bits 10-15 are not read
+        {0xF800, "Neutral"},  // bits 11-15 are not read
+        // Bit 10 marks a character nobody knows: the dash of every unknown value.
+        {0x0400, "\xC4\xC4"},
+        {0xFCFF, "\xC4\xC4"},
+        {0x050F, "Basic, Acid Strength = 0%;  Base Strength = 100%"},  // a known one wins
+        {0x0600, "Amphoteric, "},
         {0x010F, "Basic, Acid Strength = 0%;  Base Strength = 100%"},
         {0x01F0, "Acidic, Acid Strength = 100%;  Base Strength = 0%"},
         {0x0165, "Acid Strength = 40%;  Base Strength = 33%"},

@@ -17,13 +17,14 @@ struct StrokeSource {
     const char* latin;
     const char* greek;
     fontgen::GreekOrder greek_order;
+    bool small_sizes;  // read at sizes 3 and 4: see build_stroke_font
 };
 
 constexpr StrokeSource STROKE_FONTS[] = {
-    {"TRIPLEX", "rowmant", "greekc", fontgen::GreekOrder::ALPHABETICAL},
-    {"SMALL", "rowmans", "greek", fontgen::GreekOrder::TRANSLITERATED},
-    {"SANS_SERIF", "futural", "greek", fontgen::GreekOrder::TRANSLITERATED},
-    {"SCRIPT", "scriptc", "greekc", fontgen::GreekOrder::ALPHABETICAL},
+    {"TRIPLEX", "rowmant", "greekc", fontgen::GreekOrder::ALPHABETICAL, false},
+    {"SMALL", "rowmans", "greek", fontgen::GreekOrder::TRANSLITERATED, true},
+    {"SANS_SERIF", "futural", "greek", fontgen::GreekOrder::TRANSLITERATED, false},
+    {"SCRIPT", "scriptc", "greekc", fontgen::GreekOrder::ALPHABETICAL, false},
 };
 
 void generate(std::ostream& out, const std::string& consolefonts, const std::string& hershey,
@@ -45,7 +46,8 @@ void generate(std::ostream& out, const std::string& consolefonts, const std::str
     for (const StrokeSource& font : STROKE_FONTS) {
         auto latin = read_jhf(hershey + "/" + font.latin + ".jhf");
         auto greek = read_jhf(hershey + "/" + font.greek + ".jhf");
-        emit_stroke_font(out, font.name, build_stroke_font(latin, greek, font.greek_order));
+        emit_stroke_font(out, font.name,
+                         build_stroke_font(latin, greek, font.greek_order, font.small_sizes));
     }
     out << "}  // namespace fonts\n";
 }

@@ -98,6 +98,29 @@ constexpr OwnShape ASCII_SHAPES[] = {
     {'`', "-4 4 | -2,-12 2,-7"},
 };
 
+// The small font is read at sizes 3 and 4, where its capitals stand 5 and 6 pixels
+// high: Hershey's curves there round to boxes, and 0, 6, 8 and 9 (and e, a and s)
+// look alike. These shapes keep what tells them apart, a stroke or an opening,
+// clear of the others at those sizes. Digits advance a little less than Hershey's,
+// so that the advanced page's widest line fits the screen.
+constexpr OwnShape SMALL_SIZE_SHAPES[] = {
+    {'0', "-9 9 | -3,-12 3,-12 6,-9 6,6 3,9 -3,9 -6,6 -6,-9 -3,-12"},
+    {'1', "-9 9 | -4,-8 1,-12 1,9"},
+    {'2', "-9 9 | -6,-9 -3,-12 3,-12 6,-9 6,-5 -6,9 6,9"},
+    {'3', "-9 9 | -6,-12 6,-12 0,-3 3,-3 6,0 6,6 3,9 -3,9 -6,6"},
+    {'4', "-9 9 | 3,9 3,-12 -6,3 6,3"},
+    {'5', "-9 9 | 6,-12 -6,-12 -6,-2 3,-2 6,1 6,6 3,9 -3,9 -6,6"},
+    {'6', "-9 9 | 4,-12 -3,-12 -6,-9 -6,6 -3,9 3,9 6,6 6,1 3,-2 -6,-2"},
+    {'7', "-9 9 | -6,-12 6,-12 -2,9"},
+    {'8',
+     "-9 9 | -3,-2 -6,-5 -6,-9 -3,-12 3,-12 6,-9 6,-5 3,-2 -3,-2 -6,1 -6,6 -3,9 3,9 "
+     "6,6 6,1 3,-2"},
+    {'9', "-9 9 | 6,-2 -3,-2 -6,-5 -6,-9 -3,-12 3,-12 6,-9 6,6 3,9 -4,9"},
+    {'a', "-8 8 | -4,-5 3,-5 5,-3 5,9 ; 5,1 -3,1 -5,3 -5,7 -3,9 2,9 5,6"},
+    {'e', "-8 8 | -5,1 5,1 5,-3 3,-5 -3,-5 -5,-3 -5,7 -3,9 5,9"},
+    {'s', "-8 8 | 5,-5 -3,-5 -5,-3 -5,-1 -3,1 3,1 5,3 5,7 3,9 -5,9"},
+};
+
 struct GreekLetter {
     uint8_t code;
     char transliterated;  // simplex sets: A Alpha, G Gamma, Q Theta, W Omega ...
@@ -171,11 +194,14 @@ constexpr const char* BOX_ARMS[] = {
 
 class Builder {
   public:
-    Builder(const std::vector<Glyph>& latin, const std::vector<Glyph>& greek, GreekOrder order)
-        : latin_(latin), greek_(greek), greek_order_(order) {}
+    Builder(const std::vector<Glyph>& latin, const std::vector<Glyph>& greek, GreekOrder order,
+            bool small_sizes)
+        : latin_(latin), greek_(greek), greek_order_(order), small_sizes_(small_sizes) {}
 
     StrokeFontGlyphs build() {
         for (int code = 0x20; code < 0x7F; ++code) glyphs_[code] = ascii(char(code));
+        if (small_sizes_)
+            for (auto& shape : SMALL_SIZE_SHAPES) glyphs_[shape.code] = own_glyph(shape.glyph);
         for (auto& shape : ASCII_SHAPES) glyphs_[shape.code] = own_glyph(shape.glyph);
         glyphs_[0] = glyphs_[0xFF] = ascii(' ');
         glyphs_[0x9F] = ascii('f');
@@ -213,7 +239,13 @@ class Builder {
         glyph.right += SIDE_BEARING;
         return glyph;
     }
-    Glyph ascii(char c) const { return from(latin_, c); }
+    // The font's own glyph, or the shape that replaces it at small sizes.
+    Glyph ascii(char c) const {
+        if (small_sizes_)
+            for (auto& shape : SMALL_SIZE_SHAPES)
+                if (shape.code == uint8_t(c)) return own_glyph(shape.glyph);
+        return from(latin_, c);
+    }
 
     Glyph accented(const Accented& a) const {
         Glyph base = a.base == 'i' ? own_glyph("-4 4 | 0,-5 0,9") : ascii(a.base);
@@ -296,16 +328,17 @@ class Builder {
     const std::vector<Glyph>& latin_;
     const std::vector<Glyph>& greek_;
     GreekOrder greek_order_;
+    bool small_sizes_;
     StrokeFontGlyphs glyphs_{};
 };
 
 }  // namespace
 
 StrokeFontGlyphs build_stroke_font(const std::vector<Glyph>& latin, const std::vector<Glyph>& greek,
-                                   GreekOrder order) {
+                                   GreekOrder order, bool small_sizes) {
     if (latin.size() < 95 || greek.size() < 95)
         throw std::runtime_error("not an ASCII Hershey font");
-    return Builder(latin, greek, order).build();
+    return Builder(latin, greek, order, small_sizes).build();
 }
 
 }  // namespace fontgen

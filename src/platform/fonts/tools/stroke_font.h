@@ -18,10 +18,11 @@ using StrokeFontGlyphs = std::array<Glyph, 256>;
 enum class GreekOrder { TRANSLITERATED, ALPHABETICAL };
 
 // `latin` and `greek` are the 96 glyphs of ASCII-ordered .jhf files (codes 20h-7Fh).
-// Throws std::runtime_error when a code other than the blanks (0, 20h, FFh) is left
-// without strokes.
+// With small_sizes, the digits and the letters that blur at sizes 3 and 4 get shapes
+// of our own. Throws std::runtime_error when a code other than the blanks (0, 20h,
+// FFh) is left without strokes.
 StrokeFontGlyphs build_stroke_font(const std::vector<Glyph>& latin, const std::vector<Glyph>& greek,
-                                   GreekOrder order);
+                                   GreekOrder order, bool small_sizes = false);
 
 // A glyph of our own, in whole Hershey units: "LEFT RIGHT | stroke ; stroke ...", each
 // stroke either "x,y x,y ..." (a polyline), "P x,y ..." (a filled polygon),

@@ -1,6 +1,8 @@
 #include <string>
+#include <vector>
 
 #include "platform/gfx/text_layout.h"
+#include "platform/machine/machine.h"
 #include "unit/platform/gfx/gfx_fixture.h"
 
 namespace gfx::test {
@@ -135,6 +137,68 @@ TEST_F(TextTest, ScreenTextsFitTheirRectangles) {
     settextstyle(SMALL_FONT, HORIZ_DIR, 4);
     EXPECT_LT(432 + textwidth("White  \xC4\xC4\xC4> SYNTHETICALLY PREPARED"), 640);
     EXPECT_LT(textwidth("Atomic Number \xC4\xC4\xC4>"), 200);
+}
+
+// The pixels a character adds after prefix, as rows of '#' and '.': the prefix
+// puts the character at another fraction of a pixel.
+std::vector<std::string> drawn_after(const std::string& prefix, char c) {
+    auto pixels = [](const std::string& text) {
+        clearviewport();
+        outtextxy(10, 10, text);
+        return pc::machine().display.pixels;
+    };
+    const auto before = pixels(prefix), after = pixels(prefix + c);
+    std::vector<std::string> rows;
+    for (int y = 8; y < 30; ++y) {
+        std::string row;
+        for (int x = 8; x < 60; ++x) {
+            const std::size_t at = std::size_t(y) * 640 + x;
+            row += after[at] && !before[at] ? '#' : '.';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int pixels_apart(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    int differ = 0;
+    for (std::size_t y = 0; y < a.size(); ++y)
+        for (std::size_t x = 0; x < a[y].size(); ++x) differ += a[y][x] != b[y][x];
+    return differ;
+}
+
+// The advanced element page writes its numbers in the small font at sizes 3 and 4.
+// At size 3 a digit is 6 pixels high and 3 or 4 wide, as in the smallest pixel
+// fonts: there the characters of each group are told apart by at least one pixel,
+// at size 4 by at least two, wherever in a text they fall.
+TEST_F(TextTest, SmallFontTellsDigitsAndLettersApartAtSmallSizes) {
+    setcolor(15);
+    settextjustify(LEFT_TEXT, TOP_TEXT);
+    for (int size : {3, 4}) {
+        settextstyle(SMALL_FONT, HORIZ_DIR, size);
+        for (const char* prefix : {"", "1", "11", "111", "."})
+            for (const std::string group : {"0689", "eas", "8B", "0O", "5S", "ce"})
+                for (std::size_t i = 0; i < group.size(); ++i)
+                    for (std::size_t j = i + 1; j < group.size(); ++j)
+                        EXPECT_GE(pixels_apart(drawn_after(prefix, group[i]),
+                                               drawn_after(prefix, group[j])),
+                                  size == 3 ? 1 : 2)
+                            << group[i] << " and " << group[j] << " after \"" << prefix
+                            << "\" at size " << size;
+    }
+}
+
+// The two reference lines under the element page, at x = 10 in size 3.
+TEST_F(TextTest, ElementPageReferenceLinesFitTheScreen) {
+    settextstyle(SMALL_FONT, HORIZ_DIR, 3);
+    EXPECT_LE(10 + textwidth("Difference in electronegativity :0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 "
+                             "0.9 1.0 1.1 1.2 1.3 1.4 1.5 1.6 1.7 1.8 1.9 2.0 2.1 2.2 2.3 2.4 "
+                             "2.5 2.6 2.7 2.8 2.9 3.0 3.1 3.2"),
+              640);
+    EXPECT_LE(10 + textwidth("Percent ionic character  %    :0.5  1   2   4   6   9  12  15  19  "
+                             "22 26  30  34  39 43 47  51  55  59  63 67  70  74 76  79  82  84 "
+                             "86  88  89 91  92"),
+              640);
 }
 
 TEST_F(TextTest, VerticalTextReadsUpwards) {
