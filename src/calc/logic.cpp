@@ -33,9 +33,9 @@ int32_t logic_operation(Operator op, int32_t a, int32_t b) {
         case Operator::logic_xnor:
             return a ^ ~b;
         case Operator::logic_nand:
-            return a & ~b;
+            return ~(a & b);
         case Operator::logic_nor:
-            return a | ~b;
+            return ~(a | b);
         case Operator::shl:
             return shift_left(a, count);
         case Operator::shr:

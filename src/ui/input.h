@@ -57,6 +57,12 @@ extern Mouse mouse;
 
 uint16_t read_key();
 int get_key();
+// Shift+Ins (either Ins key) and Ctrl+V; shift: a Shift key is held.
+bool is_paste_key(uint16_t word, bool shift);
+bool shift_held();
+// What get_key gives for Shift+Ins and Ctrl+V from get_field_key.
+inline constexpr int PASTE_KEY = -1;
+int get_field_key();
 void flush_keyboard();
 // Waits until the driver reports a release of the button (0 left, 1 right).
 void wait_for_release(int button);

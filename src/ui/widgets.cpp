@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "platform/machine/machine.h"
 #include "ui/colours.h"
 #include "ui/input.h"
+#include "ui/pasted_number.h"
 #include "ui/saved_area.h"
 
 namespace ui {
@@ -185,6 +187,41 @@ int32_t integer_value(const std::string& digits) {
     return value > INT32_MAX || errno == ERANGE ? INT32_MAX : int32_t(value);
 }
 
+// The clipboard for a field (Shift+Ins, Ctrl+V): the plain number, when it is made
+// only of the allowed characters.
+std::optional<std::string> pasted_number(std::string_view allowed) {
+    std::optional<std::string> plain = plain_number_text(pc::clipboard(), user_number_format());
+    if (!plain || plain->empty() || plain->find_first_not_of(allowed) != std::string::npos)
+        return std::nullopt;
+    return plain;
+}
+
+// Pastes into the integer field within its limit; false when refused.
+bool paste_digits(std::string& digits, std::size_t limit) {
+    const std::optional<std::string> plain = pasted_number("0123456789");
+    if (!plain || digits.size() + plain->size() > limit) return false;
+    digits += *plain;
+    return true;
+}
+
+// Pastes into the real field (a sign cell, then the number) within its limit: a sign
+// only at the start of an empty field, one point in all. False when refused.
+bool paste_real(std::string& text, std::size_t limit) {
+    std::optional<std::string> plain = pasted_number("0123456789.-");
+    if (!plain) return false;
+    const std::size_t held = text.size() - 1;
+    const bool negative = plain->front() == '-';
+    if (negative) plain->erase(0, 1);
+    const auto points =
+        std::count(text.begin(), text.end(), '.') + std::count(plain->begin(), plain->end(), '.');
+    if (plain->empty() || held + plain->size() > limit || points > 1 ||
+        plain->find('-') != std::string::npos || (negative && held > 0))
+        return false;
+    if (negative) text[0] = '-';
+    text += *plain;
+    return true;
+}
+
 }  // namespace
 
 int32_t prompt_integer(int x, int y) {
@@ -193,8 +230,13 @@ int32_t prompt_integer(int x, int y) {
         std::string digits;
         clear_field(x, y, x + 40);
         int key;
-        while ((key = get_key()) != ESC && key != ENTER) {
-            if (key == BACKSPACE && !digits.empty()) {
+        while ((key = get_field_key()) != ESC && key != ENTER) {
+            if (key == PASTE_KEY) {
+                if (paste_digits(digits, LIMIT))
+                    write_field(x, y, digits);
+                else
+                    error_beep();
+            } else if (key == BACKSPACE && !digits.empty()) {
                 int old_length = int(digits.size());
                 digits.pop_back();
                 clear_field(x, y, x + 8 * old_length);
@@ -220,9 +262,16 @@ std::optional<long double> prompt_real(int x, int y) {
         std::string text = " ";  // the sign cell, then the number
         clear_field(x, y, x + 40);
         int key;
-        while ((key = get_key()) != ESC && key != ENTER) {
+        while ((key = get_field_key()) != ESC && key != ENTER) {
             std::size_t held = text.size() - 1;
-            if (key == BACKSPACE && held > 0) {
+            if (key == PASTE_KEY) {
+                if (paste_real(text, LIMIT)) {
+                    clear_field(x, y, x + 8 * int(text.size()));
+                    write_field(x, y, text);
+                } else {
+                    error_beep();
+                }
+            } else if (key == BACKSPACE && held > 0) {
                 int old_length = int(text.size());
                 text.pop_back();
                 if (text.size() == 1) text[0] = ' ';

@@ -1,5 +1,6 @@
 // Reading a file from its start in large blocks, in order, while helper threads read
-// the next blocks ahead: the caller works on one block as the kernel copies the next.
+// the next blocks ahead: the caller works on one block as the kernel copies the next,
+// and reads a block itself where no helper has it ready.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,7 @@
 
 namespace viewer {
 
-inline constexpr std::size_t READ_BLOCK_BYTES = std::size_t(1) << 18;
+inline constexpr std::size_t READ_BLOCK_BYTES = std::size_t(1) << 20;
 
 // Hands `take` the first `size` bytes of the file, block by block (every block but the
 // last READ_BLOCK_BYTES long); stops early at the end of the file or on a read error.

@@ -1,13 +1,21 @@
 #include "viewer/offset_table.h"
 
+#include <sys/mman.h>
+
 #include <limits>
 #include <new>
 
 namespace viewer {
 
+void OffsetTable::Unmap::operator()(uint32_t* near) const {
+    ::munmap(near, NEAR_BYTES);
+}
+
 bool OffsetTable::add_block(uint64_t base) {
-    Block block{base, std::unique_ptr<uint32_t[]>(new (std::nothrow) uint32_t[BLOCK_ENTRIES]), {}};
-    if (!block.near) return false;
+    void* pages =
+        ::mmap(nullptr, NEAR_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) return false;
+    Block block{base, std::unique_ptr<uint32_t[], Unmap>(static_cast<uint32_t*>(pages)), {}};
     try {
         blocks_.push_back(std::move(block));
     } catch (const std::bad_alloc&) {

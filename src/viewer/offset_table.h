@@ -4,6 +4,7 @@
 // table's peak memory is its size.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -43,10 +44,16 @@ class OffsetTable {
   private:
     static constexpr int BLOCK_SHIFT = 16;
     static constexpr uint64_t BLOCK_ENTRIES = uint64_t(1) << BLOCK_SHIFT;
+    static constexpr std::size_t NEAR_BYTES = sizeof(uint32_t) * BLOCK_ENTRIES;
 
+    // The near entries are pages of their own: no allocator's header takes a page
+    // more beside each block.
+    struct Unmap {
+        void operator()(uint32_t* near) const;
+    };
     struct Block {
         uint64_t base = 0;
-        std::unique_ptr<uint32_t[]> near;
+        std::unique_ptr<uint32_t[], Unmap> near;
         std::unique_ptr<uint64_t[]> wide;
     };
 

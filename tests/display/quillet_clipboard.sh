@@ -9,7 +9,7 @@ dist=$(cd "${1:?usage: quillet_clipboard.sh DIST_DIR}" && pwd) || exit 1
 . "$(dirname "$0")/lib/window.sh"
 window_test_setup Xvfb xclip xdotool
 mkdir pictures
-calculator_window_open XDG_PICTURES_DIR="$workdir/pictures"
+calculator_window_open LC_ALL=C XDG_PICTURES_DIR="$workdir/pictures"
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
@@ -46,6 +46,16 @@ offer "(1,000 + 24) / -2 ="
 xdotool key ctrl+v
 sleep 0.3
 expect_display -512 "Ctrl+V of an expression"
+
+# Under C a comma only groups thousands.
+offer "3,14"
+xdotool key ctrl+v
+sleep 0.3
+expect_display -512 "Ctrl+V of 3,14 types nothing under C"
+offer "1,234,567"
+xdotool key ctrl+v
+sleep 0.3
+expect_display 1234567 "Ctrl+V of 1,234,567"
 
 # A box open over the calculator: Ctrl+Ins copies its line, and the title says so.
 xdotool type --delay 50 "r1"

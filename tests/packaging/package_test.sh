@@ -41,10 +41,26 @@ grep -qx 'Exec=env QUILLET_SPEECH=1 quillet' "$work/root/usr/share/applications/
     { echo "the desktop entry has no action with speech on"; failures=1; }
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/"*.metainfo.xml >"$work/as.log" ||
     { cat "$work/as.log"; failures=1; }
+# Each icon is the digits' square of the keypad: its four edges are the keypad's
+# face alone, with no part of the buttons around it.
+edge_colours() {
+    convert "$1" -crop "$2" +repage -format %c histogram:info:- | wc -l
+}
 for size in 16 22 24 32 48 64 128 256; do
-    got=$(identify -format '%wx%h' "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/quillet.png")
+    icon=$work/root/usr/share/icons/hicolor/${size}x${size}/apps/quillet.png
+    got=$(identify -format '%wx%h' "$icon")
     [ "$got" = "${size}x${size}" ] || { echo "icon ${size}: $got"; failures=1; }
+    last=$((size - 1))
+    for edge in "${size}x1+0+0" "${size}x1+0+$last" "1x${size}+0+0" "1x${size}+$last+0"; do
+        [ "$(edge_colours "$icon" "$edge")" = 1 ] ||
+            { echo "icon ${size}: the edge $edge shows more than the keypad's face"; failures=1; }
+    done
 done
+# The manual stands alone: the package ships no README for it to point to.
+if grep -qa 'README' "$work/root/usr/lib/quillet/Manual.Doc"; then
+    echo "the manual points to a README the package does not hold"
+    failures=1
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in
     *libsdl2*) ;;

@@ -75,13 +75,9 @@ std::string display_words() {
 
 // Shift+Ins and Ctrl+V: the clipboard is typed, or refused whole with the short beep.
 void paste_as_keys() {
-    const auto keys = paste_keys(pc::clipboard(), state.number_base);
+    const auto keys = paste_keys(pc::clipboard(), state.number_base, ui::user_number_format());
     if (!keys) return frontend().beep(1000, 10);
     state.typed_ahead.insert(state.typed_ahead.end(), keys->begin(), keys->end());
-}
-
-bool shift_held() {
-    return pc::bios_shift_flags() & (pc::SHIFT_LEFT | pc::SHIFT_RIGHT);
 }
 
 // Tab, then an Alt chord, is that chord with Shift: the second way to every
@@ -107,9 +103,9 @@ Key pressed_by_chord(Key key) {
 // A key, or nothing for the clipboard keys, which act at once.
 Key typed_key() {
     const uint16_t word = ui::read_key();
-    const bool shift = shift_held();  // as it is while the key is taken
+    const bool shift = ui::shift_held();  // as it is while the key is taken
     const uint8_t scan = word >> 8;
-    if ((scan == pc::SCAN_INSERT && shift) || word == pc::KEY_CTRL_V) {
+    if (ui::is_paste_key(word, shift)) {
         paste_as_keys();
         return Key::no_meaning;
     }

@@ -24,23 +24,6 @@ bool is_digit_of(char c, int base) {
     }
 }
 
-// Blanks, line ends and the thousands separators people copy with numbers
-// (comma, apostrophe, the no-break and narrow no-break spaces in UTF-8).
-std::string without_separators(std::string_view text) {
-    std::string kept;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view rest = text.substr(i);
-        if (rest.starts_with("\xC2\xA0")) {
-            i += 1;
-        } else if (rest.starts_with("\xE2\x80\xAF")) {
-            i += 2;
-        } else if (std::string_view(" \t\r\n,'").find(text[i]) == std::string_view::npos) {
-            kept += text[i];
-        }
-    }
-    return kept;
-}
-
 // Reads numbers and operators in turn, so that every operator has the operands
 // it needs and no number is typed where the calculator would drop it.
 class Reader {
@@ -145,9 +128,12 @@ class Reader {
 
 }  // namespace
 
-std::optional<std::vector<Key>> paste_keys(std::string_view text, int number_base) {
+std::optional<std::vector<Key>> paste_keys(std::string_view text, int number_base,
+                                           ui::NumberFormat format) {
     if (text.size() > PASTE_LIMIT) return std::nullopt;
-    return Reader(without_separators(text), number_base).keys();
+    const std::optional<std::string> plain = ui::plain_number_text(text, format);
+    if (!plain) return std::nullopt;
+    return Reader(*plain, number_base).keys();
 }
 
 }  // namespace calc

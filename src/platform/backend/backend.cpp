@@ -15,20 +15,15 @@ namespace pc {
 
 namespace {
 
-enum class Video { sdl, tty, headless };
-
 bool on_a_desktop() {
     return !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty();
 }
 
 Video chosen_video(const std::string& program_name) {
-    std::string video = environment("QUILLET_VIDEO");
-    if (video == "sdl") return Video::sdl;
-    if (video == "tty") return Video::tty;
-    if (video == "headless") return Video::headless;
-    if (!video.empty()) {
-        fail_configuration("QUILLET_VIDEO: \"" + video + "\" is not sdl, tty or headless");
-    }
+    std::optional<Video> video;
+    std::string error;
+    if (!parse_video_setting(environment("QUILLET_VIDEO"), video, error)) fail_configuration(error);
+    if (video) return *video;
     if (!environment("QUILLET_SCRIPT").empty() || !environment("QUILLET_SCRIPT_FD").empty()) {
         return Video::headless;
     }
@@ -80,6 +75,16 @@ std::unique_ptr<Backend> no_screen(const std::string& program_name, bool prints_
 }
 
 }  // namespace
+
+bool parse_video_setting(std::string_view text, std::optional<Video>& video, std::string& error) {
+    video.reset();
+    if (text == "sdl") video = Video::sdl;
+    if (text == "tty") video = Video::tty;
+    if (text == "headless") video = Video::headless;
+    if (video || text.empty()) return true;
+    error = "QUILLET_VIDEO: \"" + std::string(text) + "\" is not sdl, tty or headless";
+    return false;
+}
 
 // A window that cannot open falls back to the terminal; a text program started with
 // no terminal (from a desktop launcher) gets a window.

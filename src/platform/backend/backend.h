@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace pc {
 
@@ -48,6 +50,12 @@ class Backend {
     // Last chance before the process ends: restore the terminal, close the window.
     virtual void shutdown(Machine& machine) = 0;
 };
+
+enum class Video { sdl, tty, headless };
+
+// QUILLET_VIDEO's value: the backend it names, or nothing for an empty value (the
+// program chooses). False, with a one-line reason in error, for any other text.
+bool parse_video_setting(std::string_view text, std::optional<Video>& video, std::string& error);
 
 // Chooses and builds the backend from QUILLET_VIDEO and the program's default.
 // With neither a display nor a terminal, a run that only prints gets a backend that

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc/numbers.h"
 #include "unit/calc/calc_harness.h"
@@ -175,8 +177,9 @@ const KeyCase CASES[] = {
     {"HEX 2 + 3 = DEC", "5"},
     {"HEX pi", "3"},
     {"HEX A STO #3 CA DEC RCL #3", "10"},
-    {"6 NAND 3 =", "4"},
-    {"6 NOR 3 =", "-2"},
+    {"6 NAND 3 =", "-3"},
+    {"12 NAND 10 =", "-9"},
+    {"6 NOR 3 =", "-8"},
     {"6 XNOR 3 =", "-6"},
     {"6 AND 3 =", "2"},
     {"6 OR 3 =", "7"},
@@ -303,5 +306,48 @@ const KeyCase CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Calculator, KeysTest, testing::ValuesIn(CASES));
+
+// The complemented logic keys against De Morgan's laws worked on the operands' bits,
+// so the expected value never passes through the complement of the operator itself.
+struct LogicCase {
+    const char* key;
+    int32_t a, b;
+};
+
+void PrintTo(const LogicCase& c, std::ostream* out) {
+    *out << c.a << ' ' << c.key << ' ' << c.b;
+}
+
+int32_t by_identity(std::string_view key, int32_t a, int32_t b) {
+    if (key == "NAND") return ~a | ~b;
+    if (key == "NOR") return ~a & ~b;
+    return (a & b) | (~a & ~b);  // XNOR: the bits where a and b agree
+}
+
+std::string keyed(int32_t n) {
+    const std::string digits = std::to_string(n < 0 ? -int64_t{n} : int64_t{n});
+    return n < 0 ? digits + " +/-" : digits;
+}
+
+class ComplementedLogicTest : public testing::TestWithParam<LogicCase> {};
+
+TEST_P(ComplementedLogicTest, EqualsTheBitIdentity) {
+    const LogicCase& c = GetParam();
+    calc_test::fresh_calculator();
+    press(keyed(c.a) + " " + c.key + " " + keyed(c.b) + " =");
+    EXPECT_EQ(calc_test::display(), std::to_string(by_identity(c.key, c.a, c.b)));
+    EXPECT_EQ(calc_test::errors_text(), "");
+}
+
+constexpr int32_t MAX = 2147483647;
+constexpr int32_t MIN = -MAX - 1;
+const LogicCase LOGIC_CASES[] = {
+    {"NAND", 6, 3},    {"NAND", 12, 10},  {"NAND", 0, 0},  {"NAND", -1, -1},   {"NAND", MAX, 1},
+    {"NAND", MIN, -1}, {"NAND", -6, 5},   {"NOR", 6, 3},   {"NOR", 12, 10},    {"NOR", 0, 0},
+    {"NOR", -1, 0},    {"NOR", MAX, MIN}, {"NOR", -6, 5},  {"XNOR", 6, 3},     {"XNOR", 12, 10},
+    {"XNOR", 0, -1},   {"XNOR", MIN, 0},  {"XNOR", -6, 5}, {"XNOR", MAX, MAX},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calculator, ComplementedLogicTest, testing::ValuesIn(LOGIC_CASES));
 
 }  // namespace

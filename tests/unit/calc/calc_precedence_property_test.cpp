@@ -30,9 +30,9 @@ int64_t logic(const std::string& op, int64_t accumulator, int64_t entry) {
     if (op == "AND") return a & b;
     if (op == "OR") return a | b;
     if (op == "XOR") return a ^ b;
-    if (op == "XNOR") return a ^ ~b;
-    if (op == "NAND") return a & ~b;
-    if (op == "NOR") return a | ~b;
+    if (op == "XNOR") return ~a ^ b;
+    if (op == "NAND") return ~a | ~b;
+    if (op == "NOR") return ~a & ~b;
     if (op == "SHL")
         return count >= 32 ? 0 : static_cast<int32_t>(static_cast<uint32_t>(a) << count);
     return a >> std::min(count, 31u);  // SHR

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "unit/platform/machine/test_machine.h"
 
@@ -16,6 +17,9 @@ class StepBackend : public QuietBackend {
   public:
     std::deque<std::function<void()>> steps;
     int idles_after_last_step = 0;
+    std::string clipboard_text;
+
+    std::string clipboard() override { return clipboard_text; }
 
     void wait_events(pc::Machine& machine, int timeout_ms) override {
         QuietBackend::wait_events(machine, timeout_ms);

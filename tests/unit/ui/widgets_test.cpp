@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -18,6 +19,24 @@ namespace {
 using testing_support::fresh_machine;
 using testing_support::fresh_steps;
 using testing_support::StepBackend;
+
+// LC_ALL for one test, as the user's environment would set it.
+class ScopedNumericLocale {
+  public:
+    explicit ScopedNumericLocale(const char* name) {
+        if (const char* old = std::getenv("LC_ALL")) saved_ = old;
+        setenv("LC_ALL", name, 1);
+    }
+    ~ScopedNumericLocale() {
+        if (saved_)
+            setenv("LC_ALL", saved_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+  private:
+    std::optional<std::string> saved_;
+};
 
 class WidgetsTest : public ::testing::Test {
   protected:
@@ -38,6 +57,15 @@ class WidgetsTest : public ::testing::Test {
         }
     }
     static void act(std::function<void()> step) { steps().steps.push_back(std::move(step)); }
+    // A fresh machine whose clipboard holds text, and the keys of a paste between two
+    // typed texts.
+    static void paste_between(const char* text, const char* paste_key, const std::string& before,
+                              const std::string& after) {
+        fresh_steps().clipboard_text = text;
+        type(before);
+        act([paste_key] { pc::post_key(*pc::stroke_from_name(paste_key)); });
+        type(after);
+    }
     // Beeps so far, from the time the speaker has sounded (error_beep is 60 ms).
     static int error_beeps() { return int(steps().clock_ms / 60); }
 };
@@ -205,6 +233,56 @@ TEST_F(WidgetsTest, RealFieldTakesOnePointAndToggledSign) {
         fresh_steps();
         type(c.keys);
         EXPECT_EQ(ui::prompt_real(10, 10), c.value) << c.keys;
+    }
+}
+
+// Shift+Ins and Ctrl+V type the clipboard into a number field when it is a number
+// the field takes and fits; otherwise the field beeps and keeps what it held. A 9
+// and Enter follow each paste.
+TEST_F(WidgetsTest, NumberFieldsTakeAPastedNumberThatFits) {
+    ScopedNumericLocale c_locale("C");
+    const struct {
+        const char* clipboard;
+        std::string before;
+        int32_t integer;
+        int beeps;
+        long double real;
+    } cases[] = {
+        {"1,234", "", 12349, 0, 12349},
+        {"12\n", "3", 3129, 0, 3129},
+        {"2.5", "", 9, 1, 2.59L},  // the integer field has no point
+        {"-7", "", 9, 1, -79},     // nor a sign
+        {"3,14", "", 9, 1, 9},     // a comma that groups nothing
+        {"12a", "", 9, 1, 9},
+        {"1e3", "", 9, 1, 9},
+        {"123456789012345678901", "", 9, 1, 9},                     // longer than either field
+        {"123456789012345", "1", INT32_MAX, 2, 11234567890123459},  // fills the integer field
+        {"1234567890", "1234567890", INT32_MAX, 1, 12345678901234567890.0L},  // fills the real one
+    };
+    for (const auto& c : cases) {
+        paste_between(c.clipboard, "Ctrl+V", c.before, "9\r");
+        EXPECT_EQ(ui::prompt_integer(10, 10), c.integer) << c.clipboard;
+        EXPECT_EQ(error_beeps(), c.beeps) << c.clipboard;
+        paste_between(c.clipboard, "Ctrl+V", c.before, "9\r");
+        EXPECT_EQ(ui::prompt_real(10, 10), c.real) << c.clipboard;
+    }
+}
+
+TEST_F(WidgetsTest, ShiftInsPastesTooAndARealTakesOneSignAndOnePoint) {
+    ScopedNumericLocale c_locale("C");
+    const struct {
+        const char* clipboard;
+        std::string before;
+        long double value;
+    } cases[] = {
+        {"-2.5", "", -2.5L},
+        {"-2.5", "1", 1},     // a sign after digits is refused
+        {".5", "1.", 1},      // a second point is refused
+        {"5", "-1.", -1.5L},  // the typed sign stays
+    };
+    for (const auto& c : cases) {
+        paste_between(c.clipboard, "Shift+Ins", c.before, "\r");
+        EXPECT_EQ(ui::prompt_real(10, 10), c.value) << c.clipboard << " after " << c.before;
     }
 }
 

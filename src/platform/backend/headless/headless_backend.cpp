@@ -35,12 +35,9 @@ constexpr int SAFETY_IDLES = 200;
 std::optional<int> script_descriptor() {
     std::string inherited = environment("QUILLET_SCRIPT_FD");
     if (!inherited.empty()) {
-        int fd = -1;
-        auto [end, ec] = std::from_chars(inherited.data(), inherited.data() + inherited.size(), fd);
-        if (ec != std::errc() || end != inherited.data() + inherited.size() || fd < 0 ||
-            fcntl(fd, F_GETFD) < 0) {
-            fail_configuration("QUILLET_SCRIPT_FD: \"" + inherited + "\" is not an open file");
-        }
+        std::string error;
+        const std::optional<int> fd = parse_script_fd(inherited, error);
+        if (!fd) fail_configuration(error);
         return fd;
     }
     std::string path = environment("QUILLET_SCRIPT");
@@ -197,6 +194,15 @@ class HeadlessBackend : public Backend {
 };
 
 }  // namespace
+
+std::optional<int> parse_script_fd(std::string_view text, std::string& error) {
+    int fd = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), fd);
+    if (ec == std::errc() && end == text.data() + text.size() && fd >= 0 && fcntl(fd, F_GETFD) >= 0)
+        return fd;
+    error = "QUILLET_SCRIPT_FD: \"" + std::string(text) + "\" is not an open file";
+    return std::nullopt;
+}
 
 std::unique_ptr<Backend> make_headless_backend(const std::string& program_name) {
     return std::make_unique<HeadlessBackend>(program_name);

@@ -14,10 +14,14 @@ namespace {
 
 using namespace calc;
 
-std::string display_after_paste(std::string_view text, int base = DEC) {
+constexpr ui::NumberFormat POINT{'.', ','};
+constexpr ui::NumberFormat COMMA{',', '.'};
+
+std::string display_after_paste(std::string_view text, int base = DEC,
+                                ui::NumberFormat format = POINT) {
     calc_test::fresh_calculator();
     state.number_base = static_cast<int16_t>(base);
-    const auto keys = paste_keys(text, base);
+    const auto keys = paste_keys(text, base, format);
     if (!keys) return "refused";
     for (Key key : *keys) dispatch_key(key);
     return calc_test::display();
@@ -61,10 +65,28 @@ TEST(PasteTest, AnythingElseIsRefusedWhole) {
          {"",     "   ",  "sin(30)", "1.2.3", "1e",       "e3",  "1e3.5", "12abc",
           "3!",   "1<<2", "1.5x",    "--5",   "\xC3\x97", "-",   ".",     "2(3)",
           "(2)3", "*2",   "2*-(3)",  "()",    "2+=",      "50%3"}) {
-        EXPECT_FALSE(paste_keys(text, DEC)) << '"' << text << '"';
+        EXPECT_FALSE(paste_keys(text, DEC, POINT)) << '"' << text << '"';
     }
-    EXPECT_FALSE(paste_keys(std::string(PASTE_LIMIT + 1, '1'), DEC));
-    EXPECT_TRUE(paste_keys(std::string(PASTE_LIMIT, '1'), DEC));
+    EXPECT_FALSE(paste_keys(std::string(PASTE_LIMIT + 1, '1'), DEC, POINT));
+    EXPECT_TRUE(paste_keys(std::string(PASTE_LIMIT, '1'), DEC, POINT));
+}
+
+// A decimal comma where the locale writes one; elsewhere a comma only between thousands.
+TEST(PasteTest, TheLocaleChoosesTheDecimalSeparator) {
+    const struct {
+        const char* text;
+        const char* with_point;
+        const char* with_comma;
+    } cases[] = {
+        {"3,14", "refused", "3.14"},         {"3.14", "3.14", "refused"},
+        {"1,234,567", "1234567", "refused"}, {"1.234.567,5", "refused", "1234567.5"},
+        {"2,5e3", "refused", "2500"},        {"(1.000 + 24) / -2 =", "-12.5", "-512"},
+        {"1,5 + 1,25 =", "refused", "2.75"}, {"12,34 + 1 =", "refused", "13.34"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(display_after_paste(c.text, DEC, POINT), c.with_point) << c.text;
+        EXPECT_EQ(display_after_paste(c.text, DEC, COMMA), c.with_comma) << c.text;
+    }
 }
 
 TEST(PasteTest, DigitsFollowTheNumberBase) {
