@@ -17,7 +17,6 @@
 #include "calc/state.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
-#include "platform/machine/key_words.h"
 #include "platform/machine/machine.h"
 #include "platform/shown/shown_text.h"
 #include "platform/speech/speech.h"
@@ -104,7 +103,6 @@ Key pressed_by_chord(Key key) {
 Key typed_key() {
     const uint16_t word = ui::read_key();
     const bool shift = ui::shift_held();  // as it is while the key is taken
-    const uint8_t scan = word >> 8;
     if (ui::is_paste_key(word, shift)) {
         paste_as_keys();
         return Key::no_meaning;
