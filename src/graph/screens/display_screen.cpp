@@ -15,6 +15,7 @@
 #include "graph/screens/plotter_extended.h"
 #include "platform/fonts/fonts.h"
 #include "platform/gfx/graphics.h"
+#include "platform/machine/cp437.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/pictures_folder.h"
 #include "platform/machine/png.h"
@@ -225,14 +226,15 @@ std::optional<std::filesystem::path> write_picture(const pc::RgbImage& image) {
     return std::nullopt;
 }
 
-// The folder as a user finds it: absolute, without a trailing separator.
+// The folder as a user finds it: absolute, without a trailing separator, in the
+// screen's characters.
 std::string shown_folder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(folder, error).lexically_normal();
     if (error) absolute = folder;
     if (!absolute.has_filename() && absolute != absolute.root_path())
         absolute = absolute.parent_path();
-    return absolute.string();
+    return pc::utf8_to_cp437(absolute.string());
 }
 
 // The message with the folder's front cut to "..." where it is wider than the box.

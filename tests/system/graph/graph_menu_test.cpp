@@ -174,6 +174,28 @@ TEST(GraphMenuTest, PrintGraphShortensALongFolderFromTheFront) {
     EXPECT_EQ(whole.substr(whole.size() - tail.size()), tail);
 }
 
+// The folder's name as the screen's characters show it: a letter the PC has as
+// itself, one it lacks as "?".
+TEST(GraphMenuTest, PrintGraphNamesAFolderOfOtherLetters) {
+    struct Folder {
+        std::string name, shown;
+    };
+    for (const Folder& folder :
+         {Folder{"Imágenes", "Imágenes"}, Folder{"Изображения", "???????????"}}) {
+        harness::Options options;
+        options.env.emplace_back("XDG_PICTURES_DIR", folder.name);
+        options.prepare = [&](const std::filesystem::path& dir) {
+            std::filesystem::create_directories(dir / folder.name);
+        };
+        const auto run = run_calculator(choose(1, {"1", "0"}) + set_up(1, 1, 1) + item(8) +
+                                            "key space\n" + item(12) + "key Esc\n",
+                                        options);
+        EXPECT_TRUE(run.has_file(folder.name + "/graph-001.png")) << folder.name;
+        EXPECT_EQ(messages(run), std::vector<std::string>{"Graph Saved As graph-001.png In " +
+                                                          folder_of(run) + "/" + folder.shown});
+    }
+}
+
 // With the factors 10000 the readout shrinks from a corner's long text to the
 // origin's short one: blanks clear what the longer text left on its line.
 TEST(GraphMenuTest, TheReadoutLeavesNoDigitsOfALongerText) {
