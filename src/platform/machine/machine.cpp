@@ -9,9 +9,12 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/window_settings.h"
+#include "platform/machine/cp437.h"
 #include "platform/machine/machine_private.h"
 #include "platform/machine/overrides.h"
+#include "platform/machine/print_scale.h"
 #include "platform/machine/trace.h"
+#include "platform/speech/speech.h"
 
 namespace pc {
 
@@ -53,6 +56,7 @@ Machine* build_machine() {
     instance = m;
     apply_overrides(*m);
     check_scale();
+    print_scale();  // a bad value stops the start, not the first saved graph
     open_trace();
     // Objects built before the entry (the mouse) reach the machine before the program
     // has named itself; its backend then waits for start_program.
@@ -65,6 +69,7 @@ void finish(int code) {
     if (finishing) return;
     finishing = true;
     std::fflush(stdout);
+    end_speech();
     if (instance && instance->backend) instance->backend->shutdown(*instance);
     trace("exit " + std::to_string(code));
 }
@@ -150,6 +155,11 @@ std::string clipboard() {
     return m.backend ? m.backend->clipboard() : std::string();
 }
 
+void show_window_notice(const std::string& text) {
+    trace("title " + trace_quote(utf8_to_cp437(text)));
+    if (Machine& m = machine(); m.backend) m.backend->show_notice(text);
+}
+
 bool screen_shows_graphics() {
     return backend().shows_graphics();
 }
@@ -163,6 +173,7 @@ void keep_text_on_exit() {
 }
 
 void idle() {
+    speech_idle();
     Machine& m = machine();
     if (m.before_present) m.before_present();
     backend().present(m);
