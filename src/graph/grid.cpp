@@ -31,16 +31,33 @@ PixelMap::PixelMap(const World& w, const Settings& s)
       width_(w.width),
       height_(w.height) {}
 
-std::optional<Pixel> PixelMap::function_pixel(int i, float value) const {
+std::optional<Point> PixelMap::function_point(int i, float value) const {
     const double py = (top_ - value) * y_scale_;
     if (!(py >= 0 && py <= height_)) return std::nullopt;  // NaN too
-    return Pixel{int(std::trunc(i / samples_per_column_)), int(std::trunc(py))};
+    return Point{i / samples_per_column_, py};
+}
+
+std::optional<Point> PixelMap::inverse_point(int j, float value) const {
+    const double px = width_ - (right_ - value) * x_scale_;
+    if (!(px >= 0 && px <= width_)) return std::nullopt;
+    return Point{px, j / samples_per_row_};
+}
+
+namespace {
+
+std::optional<Pixel> truncated(std::optional<Point> p) {
+    if (!p) return std::nullopt;
+    return Pixel{int(std::trunc(p->x)), int(std::trunc(p->y))};
+}
+
+}  // namespace
+
+std::optional<Pixel> PixelMap::function_pixel(int i, float value) const {
+    return truncated(function_point(i, value));
 }
 
 std::optional<Pixel> PixelMap::inverse_pixel(int j, float value) const {
-    const double px = width_ - (right_ - value) * x_scale_;
-    if (!(px >= 0 && px <= width_)) return std::nullopt;
-    return Pixel{int(std::trunc(px)), int(std::trunc(j / samples_per_row_))};
+    return truncated(inverse_point(j, value));
 }
 
 std::vector<Tick> y_ticks(const World& w, const Settings& s) {

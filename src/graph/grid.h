@@ -28,6 +28,11 @@ struct Pixel {
     friend bool operator==(const Pixel&, const Pixel&) = default;
 };
 
+// A place on the drawing area between pixels: a pixel is the point truncated.
+struct Point {
+    double x, y;
+};
+
 // The pixel of a sample of F or of the inverse; nothing above, below or beside the
 // screen.
 class PixelMap {
@@ -35,6 +40,9 @@ class PixelMap {
     PixelMap(const World& w, const Settings& s);
     std::optional<Pixel> function_pixel(int i, float value) const;
     std::optional<Pixel> inverse_pixel(int j, float value) const;
+    // The same places unrounded, for a drawing in vectors.
+    std::optional<Point> function_point(int i, float value) const;
+    std::optional<Point> inverse_point(int j, float value) const;
 
   private:
     double samples_per_column_, samples_per_row_;

@@ -10,6 +10,7 @@
 #include "platform/console/console.h"
 #include "platform/dos/paths.h"
 #include "platform/machine/machine.h"
+#include "platform/speech/speech.h"
 #include "services/banner.h"
 #include "services/exit.h"
 #include "services/program_state.h"
@@ -92,6 +93,7 @@ int quillet_main(int argc, char** argv) {
     const bool usage_only = CommandLine({argv + 1, argv + argc}).wants_usage();
     pc::start_program("quillet", argc, argv,
                       usage_only ? pc::ScreenUse::prints_only : pc::ScreenUse::interactive);
+    if (!usage_only) pc::start_speech();
     // Saved before the mode is set, which would clear it.
     SavedScreen saved = save_dos_screen();
     pc::textmode_c80();

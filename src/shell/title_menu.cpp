@@ -1,12 +1,14 @@
 #include "shell/title_menu.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "calc/screens/calculator.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
 #include "platform/machine/key_words.h"
+#include "platform/shown/shown_text.h"
 #include "services/launch.h"
 #include "ui/break_handler.h"
 #include "ui/colours.h"
@@ -156,6 +158,13 @@ void draw_title_screen() {
 }
 
 int title_menu() {
+    // The menu's buttons as text, for Ctrl+Ins and speech.
+    const pc::ShownText shown({"the menu", [] {
+                                   std::string text = "Quillet Ver 1.00";
+                                   for (const MenuButton* b : {&CALCULATOR, &HELP, &EXIT})
+                                       text += "\n" + std::string(b->label);
+                                   return text;
+                               }});
     ui::mouse.set_shape(ui::POINTER_SMILE);
     while (menu_pass() != MenuAction::leave) {
     }

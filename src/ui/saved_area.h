@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/shown/shown_text.h"
+
 namespace ui {
 
 class SavedArea {
@@ -16,11 +18,13 @@ class SavedArea {
     void restore() const;
 
   private:
-    SavedArea(int left, int top, std::unique_ptr<uint8_t[]> block)
-        : left_(left), top_(top), block_(std::move(block)) {}
+    SavedArea(int left, int top, int right, int bottom, std::unique_ptr<uint8_t[]> block)
+        : left_(left), top_(top), block_(std::move(block)), shown_(left, top, right, bottom) {}
 
     int left_, top_;
     std::unique_ptr<uint8_t[]> block_;
+    // What is drawn over the area is a box whose text can be copied and spoken.
+    pc::ShownFrame shown_;
 };
 
 }  // namespace ui

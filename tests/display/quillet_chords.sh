@@ -7,16 +7,6 @@ dist=$(cd "${1:?usage: quillet_chords.sh DIST_DIR}" && pwd) || exit 1
 . "$(dirname "$0")/lib/window.sh"
 calculator_window_start
 
-# The modifiers go down first and up last, held as a hand holds them.
-chord() {
-    xdotool keydown "$1"
-    sleep 0.1
-    xdotool key "$2"
-    sleep 0.5
-    xdotool keyup "$1"
-    sleep 0.3
-}
-
 xdotool type --delay 50 "30"
 chord alt s
 expect_display 0.49999999999999998 "30 and Alt+S"

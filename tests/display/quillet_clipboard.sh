@@ -1,6 +1,6 @@
 #!/bin/bash
-# The calculator's window and the desktop: Ctrl+Ins copies the display to the
-# clipboard, Shift+Ins and Ctrl+V type the clipboard (or refuse what is not a
+# The calculator's window and the desktop: Ctrl+Ins copies the display (or the box
+# open over it) to the clipboard, Shift+Ins and Ctrl+V type the clipboard (or refuse what is not a
 # number), and F12 saves the picture into the pictures folder and says so in the
 # title. The display is read back through the clipboard itself.
 # Usage: quillet_clipboard.sh DIST_DIR
@@ -56,6 +56,28 @@ offer "1,234,567"
 xdotool key ctrl+v
 sleep 0.3
 expect_display 1234567 "Ctrl+V of 1,234,567"
+
+# A box open over the calculator: Ctrl+Ins copies its line, and the title says so.
+xdotool type --delay 50 "r1"
+sleep 0.5
+message="This Function Is Currently NOT Available !"
+got=
+for _ in $(seq 30); do
+    xdotool key ctrl+Insert
+    sleep 0.2
+    got=$(clipboard)
+    [ "$got" = "$message" ] && break
+done
+[ "$got" = "$message" ] || fail "the open box copied as \"$got\""
+case "$(xdotool getwindowname "$window")" in
+    *"copied the message"*) ;;
+    *) fail "the title \"$(xdotool getwindowname "$window")\" does not name the copy" ;;
+esac
+xdotool key Return
+sleep 0.3
+xdotool key Escape
+sleep 0.5
+expect_display 0 "the display (cleared by FORMULAE) once the box is closed"
 
 before=$(ls pictures | wc -l)
 xdotool key F12

@@ -36,6 +36,9 @@ fi
 
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/quillet.desktop" || failures=1
+# A user who cannot see the window starts it speaking without a terminal.
+grep -qx 'Exec=env QUILLET_SPEECH=1 quillet' "$work/root/usr/share/applications/quillet.desktop" ||
+    { echo "the desktop entry has no action with speech on"; failures=1; }
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/"*.metainfo.xml >"$work/as.log" ||
     { cat "$work/as.log"; failures=1; }
 # Each icon is the digits' square of the keypad: its four edges are the keypad's

@@ -1,6 +1,7 @@
 #include "calc/screens/calculator.h"
 
 #include <string>
+#include <utility>
 
 #include "calc/dispatch.h"
 #include "calc/display.h"
@@ -11,12 +12,14 @@
 #include "calc/screens/paste.h"
 #include "calc/screens/screen_frontend.h"
 #include "calc/screens/screen_keys.h"
+#include "calc/screens/spoken.h"
 #include "calc/screens/typed_keys.h"
 #include "calc/state.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/bios.h"
-#include "platform/machine/key_words.h"
 #include "platform/machine/machine.h"
+#include "platform/shown/shown_text.h"
+#include "platform/speech/speech.h"
 #include "services/launch.h"
 #include "ui/break_handler.h"
 #include "ui/colours.h"
@@ -38,9 +41,15 @@ void wait_for_left_release() {
     for (ui::mouse.read_state(); ui::mouse.buttons() & 1; ui::mouse.read_state()) pc::idle();
 }
 
+// A key pressed by its button or by a chord is named to a listener.
+Key said(Key key) {
+    pc::speak(key_words(keypad_button(key).label));
+    return key;
+}
+
 Key clicked_button() {
     const ui::TableClick click = ui::click_in_table<KeypadButton>(KEYPAD, 1);
-    if (click.press == ui::Press::clicked) return KEYPAD[click.index].key;
+    if (click.press == ui::Press::clicked) return said(KEYPAD[click.index].key);
     if (click.press == ui::Press::missed) wait_for_left_release();
     return Key::no_meaning;
 }
@@ -51,11 +60,16 @@ bool is_number_text(const std::string& text) {
     return text.find_first_not_of("0123456789ABCDEF.+-e") == std::string::npos;
 }
 
-// Ctrl+Ins: the number on display goes to the clipboard.
-void copy_display() {
+// Ctrl+Ins copies the number on display; there is nothing to copy while it shows
+// anything else.
+std::string displayed_number() {
     const std::size_t first = state.display.find_first_not_of(' ');
     const std::string number = first == std::string::npos ? "" : state.display.substr(first);
-    if (is_number_text(number)) pc::set_clipboard(number);
+    return is_number_text(number) ? number : std::string();
+}
+
+std::string display_words() {
+    return number_words(state.display);
 }
 
 // Shift+Ins and Ctrl+V: the clipboard is typed, or refused whole with the short beep.
@@ -64,6 +78,11 @@ void paste_as_keys() {
     if (!keys) return frontend().beep(1000, 10);
     state.typed_ahead.insert(state.typed_ahead.end(), keys->begin(), keys->end());
 }
+
+// Tab, then an Alt chord, is that chord with Shift: the second way to every
+// Alt+Shift key, for desktops that take Alt+Shift to switch the keyboard layout.
+constexpr uint16_t KEY_SECOND_FUNCTION = 0x0F09;
+bool second_function_latched = false;
 
 void draw_key_button(Key key, int state) {
     const KeypadButton& b = keypad_button(key);
@@ -77,23 +96,23 @@ Key pressed_by_chord(Key key) {
     draw_key_button(key, 1);
     pc::delay(CHORD_PRESS_MS);
     draw_key_button(key, 0);
-    return key;
+    return said(key);
 }
 
 // A key, or nothing for the clipboard keys, which act at once.
 Key typed_key() {
     const uint16_t word = ui::read_key();
     const bool shift = ui::shift_held();  // as it is while the key is taken
-    const uint8_t scan = word >> 8;
-    if (scan == pc::SCAN_CTRL_INSERT) {
-        copy_display();
-        return Key::no_meaning;
-    }
     if (ui::is_paste_key(word, shift)) {
         paste_as_keys();
         return Key::no_meaning;
     }
-    const Key chord = key_for_chord_word(word, shift);
+    const bool latched = std::exchange(second_function_latched, word == KEY_SECOND_FUNCTION);
+    if (second_function_latched) {
+        pc::speak("shift");
+        return Key::no_meaning;
+    }
+    const Key chord = key_for_chord_word(word, shift || latched);
     if (chord != Key::no_meaning) return pressed_by_chord(chord);
     return key_for_word(word);
 }
@@ -186,6 +205,7 @@ Key read_keypad() {
 }
 
 void calculator() {
+    const pc::ShownText shown({"the display", displayed_number, display_words});
     use_frontend(SCREEN_FRONTEND);
     start_calculation();
     for (;;) {

@@ -9,9 +9,11 @@
 #include "calc/display.h"
 #include "calc/numbers.h"
 #include "calc/screens/calculator.h"
+#include "calc/screens/constants_text.h"
 #include "calc/state.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
+#include "platform/shown/shown_text.h"
 #include "services/program_files.h"
 #include "ui/break_handler.h"
 #include "ui/colours.h"
@@ -185,13 +187,18 @@ void show_constants_table() {
     }
     ui::mouse.hide();
     clear_screen();
-    draw_page(PAGE1_TITLE, PAGE1_HEADS, rows_of(listing->left), rows_of(listing->right));
+    const Rows left = rows_of(listing->left), right = rows_of(listing->right);
+    draw_page(PAGE1_TITLE, PAGE1_HEADS, left, right);
     ui::mouse.show();
+    std::string shown_text = constants_table_text(left, right, true);
+    const pc::ShownText shown({"the constants", [&shown_text] { return shown_text; }});
     if (wait_on_first_page() == PageExit::next_page) {
         ui::mouse.hide();
-        draw_page(PAGE2_TITLE, PAGE2_HEADS, Rows(ANGLE_NAMES.begin(), ANGLE_NAMES.end()),
-                  Rows(ANGLE_VALUES.begin(), ANGLE_VALUES.end()));
+        const Rows names(ANGLE_NAMES.begin(), ANGLE_NAMES.end());
+        const Rows values(ANGLE_VALUES.begin(), ANGLE_VALUES.end());
+        draw_page(PAGE2_TITLE, PAGE2_HEADS, names, values);
         ui::mouse.show();
+        shown_text = constants_table_text(names, values, false);
         wait_on_second_page();
     }
     ui::mouse.hide();

@@ -5,10 +5,12 @@
 
 #include "calc/display.h"
 #include "calc/numbers.h"
+#include "calc/screens/spoken.h"
 #include "calc/state.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/key_words.h"
 #include "platform/machine/machine.h"
+#include "platform/speech/speech.h"
 #include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/messages.h"
@@ -62,7 +64,10 @@ void draw_button(const SelectorButton& b) {
 // The first button clicked, in table order; a press released elsewhere ends the scan.
 int pressed_button() {
     const ui::TableClick click = ui::click_in_table<SelectorButton>(BUTTONS, 1);
-    if (click.press == ui::Press::clicked) return static_cast<int>(click.index);
+    if (click.press == ui::Press::clicked) {
+        pc::speak(key_words(BUTTONS[click.index].label));  // a listener hears the key
+        return static_cast<int>(click.index);
+    }
     if (click.press == ui::Press::missed) ui::wait_for_release(0);
     return SELECTOR_NO_KEY;
 }

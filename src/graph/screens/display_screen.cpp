@@ -10,6 +10,7 @@
 #include "graph/plot.h"
 #include "graph/screens/break_check.h"
 #include "graph/screens/extended_graph.h"
+#include "graph/screens/graph_files.h"
 #include "graph/screens/plotter_16.h"
 #include "graph/screens/plotter_extended.h"
 #include "platform/fonts/fonts.h"
@@ -18,7 +19,9 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/pictures_folder.h"
 #include "platform/machine/png.h"
+#include "platform/machine/print_scale.h"
 #include "platform/machine/screen_image.h"
+#include "platform/shown/shown_text.h"
 #include "ui/break_handler.h"
 #include "ui/input.h"
 #include "ui/pointer_shapes.h"
@@ -146,6 +149,12 @@ void console_text(int column, int row, const std::string& text) {
     gfx::setviewport(viewport.left, viewport.top, viewport.right, viewport.bottom, viewport.clip);
 }
 
+std::string readout_line(CursorPoint point) {
+    std::string line = cursor_text(point);
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
 // The live and the fixed cursor position until Esc or the right button.
 void cursor_readout(const Settings& s, const World& w) {
     ui::mouse.set_shape(ui::POINTER_CROSS_HAIR);
@@ -153,6 +162,16 @@ void cursor_readout(const Settings& s, const World& w) {
     int last_x = -1, last_y = -1;
     CursorPoint point{0, 0};
     ReadoutLine live, fixed;
+    std::optional<CursorPoint> fixed_point;
+    const pc::ShownText shown({"the readout",
+                               [&] {
+                                   if (!s.show_cursor) return std::string();
+                                   const bool both = fixed_point && s.show_fixed_cursor;
+                                   return readout_line(point) +
+                                          (both ? "\n" + readout_line(*fixed_point) : "");
+                               },
+                               {},
+                               true});
     for (;;) {
         ui::mouse.read_state();
         if (ui::mouse.x() != last_x || ui::mouse.y() != last_y) {
@@ -164,6 +183,7 @@ void cursor_readout(const Settings& s, const World& w) {
         const ui::ScreenInput input = ui::poll_screen_input();
         if (input == ui::ScreenInput::left_press) {
             ui::wait_for_release(0);
+            fixed_point = point;
             if (s.show_fixed_cursor) console_text(2, 3, fixed.next(cursor_text(point)));
         } else if (input == ui::ScreenInput::right_press) {
             ui::wait_for_release(1);
@@ -252,10 +272,12 @@ void save_graph_picture(const GraphState& state, const Settings& s, const World&
                         const CalculatorScreen& calculator) {
     ui::mouse.hide();
     NoInterrupt drawn_whole;
+    const pc::TextCapture texts;
     draw_graph_picture(state, s, w, drawn_whole);
     const pc::Machine& machine = pc::machine();
-    const std::optional<std::filesystem::path> saved =
-        write_picture(pc::render_screen(machine.display, machine.mouse));
+    const std::optional<std::filesystem::path> saved = write_picture(
+        pc::enlarged(pc::render_screen(machine.display, machine.mouse), pc::print_scale()));
+    if (saved) write_graph_files(*saved, {state, s, w}, texts.texts());
     if (extended_screen_in_use()) leave_extended_screen();
     restore_calculator(calculator);
     ui::message_box(saved ? saved_message("Graph Saved As " + saved->filename().string() + " In ",

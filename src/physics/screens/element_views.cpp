@@ -7,6 +7,7 @@
 #include "physics/database.h"
 #include "physics/element_texts.h"
 #include "platform/gfx/graphics.h"
+#include "platform/machine/cp437.h"
 #include "ui/colours.h"
 #include "ui/input.h"
 
@@ -171,7 +172,41 @@ void draw_advanced_view(const ElementRecord& r) {
     draw_reference_tables();
 }
 
+// "Atomic Number            :" is "Atomic Number".
+std::string plain_label(std::string_view label) {
+    const std::size_t end = label.find_last_not_of(" :");
+    return std::string(label.substr(0, end + 1));
+}
+
+std::string plain_value(const std::string& value) {
+    if (value.starts_with(UNKNOWN_VALUE)) return "unknown" + value.substr(UNKNOWN_VALUE.size());
+    return value;
+}
+
+std::string plain_configuration(std::string_view configuration) {
+    std::string text;
+    bool after_raised = false;
+    for (const ConfigurationRun& run : configuration_runs(configuration)) {
+        if (run.text.empty()) continue;
+        // "2s^2 2p^4": a blank ends the raised count where more follows.
+        text += (run.raised ? "^" : after_raised ? " " : "") + std::string(run.text);
+        after_raised = run.raised;
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string element_page_text(const ElementRecord& r) {
+    std::string text = pc::cp437_to_utf8(r.name) + "\n";
+    text += "Description: " + pc::cp437_to_utf8(r.description);
+    for (const PageRow& row : PAGE_ROWS) {
+        const std::string value =
+            row.value ? plain_value(row.value(r)) : plain_configuration(r.electron_configuration);
+        text += "\n" + plain_label(row.label) + ": " + pc::cp437_to_utf8(value);
+    }
+    return text;
+}
 
 void draw_element_details(int mode) {
     if (mode != ELEMENTARY_VIEW && mode != ADVANCED_VIEW) return;

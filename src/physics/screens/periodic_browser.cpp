@@ -8,6 +8,7 @@
 #include "physics/screens/periodic_chart.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/key_words.h"
+#include "platform/shown/shown_text.h"
 #include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/saved_area.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int POPUP_LEFT = 200, POPUP_TOP = 120, POPUP_RIGHT = 440, POPUP_BOTTOM = 360;
 
 std::optional<ui::SavedArea> popup_area;
+// The element page while it is shown, for Ctrl+Ins and speech.
+std::optional<pc::ShownText> shown_page;
 
 // Drops the popup's saved picture without putting it back.
 void discard_popup() {
@@ -112,15 +115,20 @@ int open_element_view(int16_t n, int mode, const std::string& program_directory)
         if (mode == ELEMENTARY_VIEW) discard_popup();
         return 0;
     }
-    if (read_element_record(n))
+    if (read_element_record(n)) {
+        if (mode == ADVANCED_VIEW) {
+            shown_page.emplace(pc::ShownContent{
+                "the element page", [text = element_page_text(element_record)] { return text; }});
+        }
         draw_element_details(mode);
-    else
+    } else
         ui::message_box("There is no such element in the Database!");
     close_periodic_database();
     return 1;
 }
 
 void close_element_view(int mode) {
+    shown_page.reset();
     if (mode == ELEMENTARY_VIEW)
         element_popup(false);
     else
@@ -128,20 +136,22 @@ void close_element_view(int mode) {
 }
 
 void browse_periodic_table(int mode, const std::string& program_directory) {
+    // The chart hides the calculator: its display is not what Ctrl+Ins copies here.
+    const pc::ShownText chart({"the chart", [] { return std::string(); }});
     draw_periodic_chart();
     bool view_open = false;
     for (;;) {
         const int16_t picked = pick_element();
         if (picked == PICK_NOTHING) continue;
         if (picked == PICK_CANCEL) {
-            if (!view_open) return;
+            if (!view_open) return shown_page.reset();
             close_element_view(mode);
             view_open = false;
             continue;
         }
         if (view_open) close_element_view(mode);
         view_open = true;
-        if (!open_element_view(picked, mode, program_directory)) return;
+        if (!open_element_view(picked, mode, program_directory)) return shown_page.reset();
     }
 }
 

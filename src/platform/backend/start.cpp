@@ -4,6 +4,7 @@
 #include "platform/backend/sdl/window_settings.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/machine_private.h"
+#include "platform/machine/print_scale.h"
 #include "platform/machine/trace.h"
 #include "platform/vga/io.h"
 
@@ -26,6 +27,7 @@ void start_program(const std::string& name, int, char**, ScreenUse use) {
     name_program(name);
     vga::machine_chip();
     check_scale();
+    print_scale();  // a bad value stops the start, not the first saved graph
     open_trace();
     if (!m.backend) m.backend = make_backend(name, use == ScreenUse::prints_only);
     end_through_backend();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/gfx/renderer.h"
+#include "platform/shown/shown_text.h"
 
 namespace gfx {
 
@@ -30,6 +31,7 @@ void bar(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     fill_rect({screen_x(left), screen_y(top), screen_x(right), screen_y(bottom)}, fill_paint());
+    pc::note_area_filled(screen_x(left), screen_y(top), screen_x(right), screen_y(bottom));
     screen().touch();
 }
 

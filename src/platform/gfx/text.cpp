@@ -9,6 +9,7 @@
 #include "platform/gfx/renderer.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/machine/trace.h"
+#include "platform/shown/shown_text.h"
 
 namespace gfx {
 
@@ -202,6 +203,9 @@ void gettextsettings(textsettingstype& settings) {
 void outtextxy(int x, int y, std::string_view text) {
     TextBox box = text_box(x, y, text);
     if (pc::tracing()) pc::trace(text_trace_line(box, text));
+    const textsettingstype& settings = renderer().text;
+    pc::note_text_drawn({box.left, box.top, box.width, box.height, renderer().colour, settings.font,
+                         settings.charsize, settings.direction == VERT_DIR, std::string(text)});
     Placement place{box, renderer().text.direction == VERT_DIR};
     Metrics m = metrics();
     if (m.face)

@@ -1,5 +1,6 @@
 // The viewport: the origin of drawing coordinates and, when clipping is on, their limit.
 #include "platform/gfx/renderer.h"
+#include "platform/shown/shown_text.h"
 
 namespace gfx {
 
@@ -21,6 +22,7 @@ void getviewsettings(viewporttype& viewport) {
 void clearviewport() {
     const viewporttype& v = renderer().viewport;
     fill_rect({v.left, v.top, v.right, v.bottom}, 0);
+    pc::note_area_filled(v.left, v.top, v.right, v.bottom);
     renderer().x = renderer().y = 0;
     screen().touch();
 }

@@ -40,6 +40,8 @@ class Backend {
     // Desktop clipboard; empty where there is none.
     virtual void set_clipboard(const std::string& text) { (void)text; }
     virtual std::string clipboard() { return {}; }
+    // Tells the user in the window's title for a few seconds (F12, a copy).
+    virtual void show_notice(const std::string& text) { (void)text; }
     // The program leaves its text on the screen on purpose (usage text, a failed check):
     // on a terminal, after leaving the alternate screen at shutdown, the text screen's
     // rows down to the cursor are printed as plain lines so they stay visible.

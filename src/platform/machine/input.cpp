@@ -2,7 +2,10 @@
 // BIOS buffer, pointer moves and button changes into the mouse driver.
 #include <algorithm>
 
+#include "platform/machine/key_words.h"
 #include "platform/machine/machine.h"
+#include "platform/shown/shown_text.h"
+#include "platform/speech/speech.h"
 
 namespace pc {
 
@@ -18,6 +21,9 @@ void post_key(const KeyStroke& key) {
     machine().idle_wait.input_arrived();
     Keyboard& keyboard = machine().keyboard;
     keyboard.shift_flags = key.shift_flags;
+    // The window's own keys, which the program never sees.
+    if ((key.word >> 8) == SCAN_CTRL_INSERT && copy_shown_text()) return;
+    if (take_speech_key(key.word)) return;
     KeyIntercept intercept = keyboard.intercept;
     if (intercept) {
         if (key.e0_prefix && intercept(0xE0)) return;

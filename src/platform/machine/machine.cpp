@@ -8,9 +8,11 @@
 #include <cstdlib>
 
 #include "platform/machine/backend.h"
+#include "platform/machine/cp437.h"
 #include "platform/machine/machine_private.h"
 #include "platform/machine/overrides.h"
 #include "platform/machine/trace.h"
+#include "platform/speech/speech.h"
 
 namespace pc {
 
@@ -68,6 +70,7 @@ void finish(int code) {
     if (finishing) return;
     finishing = true;
     std::fflush(stdout);
+    end_speech();
     if (instance && instance->backend) instance->backend->shutdown(*instance);
     trace("exit " + std::to_string(code));
 }
@@ -153,6 +156,11 @@ std::string clipboard() {
     return m.backend ? m.backend->clipboard() : std::string();
 }
 
+void show_window_notice(const std::string& text) {
+    trace("title " + trace_quote(utf8_to_cp437(text)));
+    if (Machine& m = machine(); m.backend) m.backend->show_notice(text);
+}
+
 bool screen_shows_graphics() {
     return backend().shows_graphics();
 }
@@ -166,6 +174,7 @@ void keep_text_on_exit() {
 }
 
 void idle() {
+    speech_idle();
     Machine& m = machine();
     if (m.before_present) m.before_present();
     backend().present(m);

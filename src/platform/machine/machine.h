@@ -219,6 +219,8 @@ void beep(int hz, int ms);
 // The desktop clipboard; empty, and setting it does nothing, where there is none.
 void set_clipboard(const std::string& text);
 std::string clipboard();
+// A few seconds of text in the window's title (traced as "title \"TEXT\"").
+void show_window_notice(const std::string& text);
 // The program leaves its text on the screen on purpose (usage text, a failed check):
 // a terminal keeps the text screen's rows visible after the program ends.
 void keep_text_on_exit();

@@ -22,12 +22,15 @@ std::filesystem::path next_numbered_picture(const std::filesystem::path& folder,
     for (int n = 1;; ++n) {
         char number[16];
         std::snprintf(number, sizeof number, "%03d", n);
-        std::filesystem::path candidate = folder / (prefix + "-" + number + ".png");
+        const std::filesystem::path stem = folder / (prefix + "-" + number);
         // Any entry takes a name, a link that leads nowhere too: the exclusive create
-        // could never make it.
-        std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, error)))
-            return candidate;
+        // could never make it. The files written beside the picture take the number too.
+        const auto taken = [&stem](const char* extension) {
+            std::error_code error;
+            return std::filesystem::exists(
+                std::filesystem::symlink_status(stem.string() + extension, error));
+        };
+        if (!taken(".png") && !taken(".svg") && !taken(".csv")) return stem.string() + ".png";
     }
 }
 

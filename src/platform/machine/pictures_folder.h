@@ -10,7 +10,8 @@ namespace pc {
 // current folder.
 std::filesystem::path pictures_folder();
 
-// The first name PREFIX-NNN.png (NNN from 001) that no entry of folder has.
+// The first name PREFIX-NNN.png (NNN from 001) whose number no entry of folder
+// has as PREFIX-NNN.png, .svg or .csv.
 std::filesystem::path next_numbered_picture(const std::filesystem::path& folder,
                                             const std::string& prefix);
 

@@ -14,6 +14,7 @@
 #   window_geometry              the window's X Y WIDTH HEIGHT on the screen
 #   window_size, wait_for_size WxH   its size; waiting up to 10 s for one (false if not)
 #   GRAPH_KEYS                   the keys from the no-mouse notice to a parabola's display
+#   chord MODIFIERS KEY          the key pressed with the modifiers held around it
 . "$(dirname "${BASH_SOURCE[0]}")/../../../bench/lib/xvfb.sh"
 
 window_test_setup() {
@@ -134,3 +135,13 @@ wait_for_size() {
 # Space leaves the text screen's notice; then GRAPHS, family 5 with y = x², LOW,
 # factors 1 and 1, Display (run with QUILLET_MACHINE=mouse=none).
 GRAPH_KEYS=(space g 5 Return 1 Return 0 Return 0 Return 1 Return 1 Return 1 Return 1 Return)
+
+# The modifiers go down first and up last, held as a hand holds them.
+chord() {
+    xdotool keydown "$1"
+    sleep 0.1
+    xdotool key "$2"
+    sleep 0.5
+    xdotool keyup "$1"
+    sleep 0.3
+}

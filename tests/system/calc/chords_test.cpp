@@ -62,6 +62,24 @@ TEST(CalculatorChordTest, ShiftIsReadWithTheKeyAndNotLeftHeld) {
     EXPECT_EQ(last_display_text(run_calculator("key Alt+Shift+S\ntext 12S3\n")), "123");
 }
 
+// Desktops that switch the layout on Alt+Shift never pass those chords on: Tab
+// before the Alt chord is the same key.
+TEST(CalculatorChordTest, TabThenTheAltChordIsTheAltShiftChord) {
+    for (const char letter : std::string("ABCDEFGJKLMNOPQRSTVYZ")) {
+        const std::string chord = std::string(1, letter) + "\n";
+        // ACosec and ASec take values of 1 and more.
+        const std::string x = letter == 'A' || letter == 'V' ? "text 2\n" : "text 0.5\n";
+        const auto by_tab = run_calculator(x + "key Tab\nkey Alt+" + chord + "text 2\n");
+        const auto by_shift = run_calculator(x + "key Alt+Shift+" + chord + "text 2\n");
+        EXPECT_EQ(display_texts(by_tab), display_texts(by_shift)) << letter;
+    }
+    // The Tab holds for the next key only.
+    const auto run = run_calculator("key Tab\ntext 30\nkey Alt+S\n");
+    EXPECT_EQ(last_display_text(run), "0.49999999999999998");
+    EXPECT_EQ(last_display_text(run_calculator("text 0.5\nkey Tab\nkey Tab\nkey Alt+S\n")),
+              "30.000000000000001");
+}
+
 TEST(CalculatorChordTest, ChordsWithoutAKeyChangeNothing) {
     for (const char* chord : {"Alt+Shift+W", "Alt+Shift+1", "Alt+3", "Alt+F2", "Alt+space"}) {
         const auto run =

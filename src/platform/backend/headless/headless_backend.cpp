@@ -103,6 +103,32 @@ class HeadlessBackend : public Backend {
     void suspend(Machine&) override {}
     void resume(Machine&) override {}
 
+    // The clipboard of a headless run is the file QUILLET_CLIPBOARD names (so a test
+    // can fill it and read it back), else held in memory.
+    void set_clipboard(const std::string& text) override {
+        clipboard_ = text;
+        if (clipboard_file_.empty()) return;
+        std::FILE* file = std::fopen(clipboard_file_.c_str(), "wb");
+        if (!file) {
+            return fail_configuration("QUILLET_CLIPBOARD: cannot write " + clipboard_file_ + ": " +
+                                      std::strerror(errno));
+        }
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+
+    std::string clipboard() override {
+        if (clipboard_file_.empty()) return clipboard_;
+        std::string text;
+        if (std::FILE* file = std::fopen(clipboard_file_.c_str(), "rb")) {
+            char block[4096];
+            for (std::size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;)
+                text.append(block, n);
+            std::fclose(file);
+        }
+        return text;
+    }
+
     void shutdown(Machine& m) override {
         std::string error;
         if (automated_ && !snapshot_directory_.empty() &&
@@ -161,6 +187,8 @@ class HeadlessBackend : public Backend {
     std::optional<ScriptReader> script_;
     std::deque<ScriptStep> pending_;
     std::string snapshot_directory_;  // empty: no snapshots
+    std::string clipboard_file_ = environment("QUILLET_CLIPBOARD");
+    std::string clipboard_;
     uint64_t clock_ms_ = 0;
     int blocked_idles_ = 0;
 };

@@ -503,7 +503,7 @@ class SdlBackend final : public Backend {
         return name;
     }
 
-    void show_notice(const std::string& text) {
+    void show_notice(const std::string& text) override {
         SDL_SetWindowTitle(window_, (std::string(TITLE) + " - " + text).c_str());
         notice_ends_ = SDL_GetTicks64() + NOTICE_MS;
     }

@@ -22,6 +22,10 @@ TEST(NumberedPictures, EveryEntryTakesItsNameADanglingLinkToo) {
     EXPECT_EQ(pc::write_new_file(next, "picture"), 0);
     EXPECT_EQ(pc::write_new_file(folder / "graph-001.png", "picture"), EEXIST);
     EXPECT_FALSE(fs::exists(folder / "nowhere"));  // nothing written through the link
+    // The vector picture and the samples written beside a graph take its number.
+    std::ofstream(folder / "graph-005.svg") << "taken";
+    fs::create_symlink(folder / "nowhere", folder / "graph-006.csv");
+    EXPECT_EQ(pc::next_numbered_picture(folder, "graph"), folder / "graph-007.png");
     fs::remove_all(folder);
 }
 
