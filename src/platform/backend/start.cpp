@@ -1,10 +1,10 @@
 #include "platform/backend/start.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/print_scale.h"
 #include "platform/backend/sdl/window_settings.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/machine_private.h"
-#include "platform/machine/print_scale.h"
 #include "platform/machine/trace.h"
 #include "platform/vga/io.h"
 
