@@ -3,28 +3,41 @@ JOBS ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build build-asan build-fuzz fuzz bench deps format fresh-check clean package
+.PHONY: run test build build-run build-asan build-fuzz fuzz bench bench-suite deps format fresh-check clean package
 
-run: deps build
+run: deps build-run
 	./build/dist/quillet
 
-# CI also compiles the clang fuzz build; only the asan build runs the suite.
+# CI also compiles the clang fuzz build; only the asan build runs the suite (with the
+# formatting and clang-tidy checks among its tests).
 test: deps build-asan build-fuzz
 	ctest --preset asan -j $(JOBS)
 
 deps:
 	@scripts/deps
 
+# A build folder whose cache names another generator than its preset is configured
+# afresh (the presets name their generators).
+configure = @if [ -f $(2)/CMakeCache.txt ] && \
+	  ! grep -qx 'CMAKE_GENERATOR:INTERNAL=$(3)' $(2)/CMakeCache.txt; then \
+	  rm -rf $(2)/CMakeCache.txt $(2)/CMakeFiles; fi; \
+	cmake --preset $(1) >/dev/null
+
+# What the three programs need to run, and nothing else.
+build-run:
+	$(call configure,default,build,Unix Makefiles)
+	cmake --build --preset run -j $(JOBS)
+
 build:
-	cmake --preset default >/dev/null
+	$(call configure,default,build,Unix Makefiles)
 	cmake --build --preset default -j $(JOBS)
 
 build-asan:
-	cmake --preset asan >/dev/null
+	$(call configure,asan,build-asan,Ninja)
 	cmake --build --preset asan -j $(JOBS)
 
 build-fuzz:
-	cmake --preset fuzz >/dev/null
+	$(call configure,fuzz,build-fuzz,Unix Makefiles)
 	cmake --build --preset fuzz -j $(JOBS)
 
 fuzz: deps build-fuzz
@@ -36,8 +49,12 @@ package: deps build
 bench: deps build
 	scripts/bench
 
+# The suite's time on two cores from fresh clones of HEAD (bench/suite_bench.sh).
+bench-suite: deps
+	bench/suite_bench.sh
+
 format:
-	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+	scripts/format
 
 # make test on a minimal Debian 12 with only make and git added (not part of make test).
 fresh-check:

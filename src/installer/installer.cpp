@@ -7,6 +7,7 @@
 #include "installer/critical_error.h"
 #include "installer/install_flow.h"
 #include "installer/progress_window.h"
+#include "platform/backend/start.h"
 #include "platform/console/console.h"
 #include "platform/dos/drives.h"
 #include "platform/machine/machine.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/start.h"
 #include "platform/console/console.h"
 #include "platform/dos/paths.h"
 #include "platform/machine/machine.h"

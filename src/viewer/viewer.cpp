@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/backend/start.h"
 #include "platform/console/console.h"
 #include "platform/dos/drives.h"
 #include "platform/machine/bios.h"

@@ -72,7 +72,7 @@ std::string exponent_words(std::string_view exponent) {
 std::string fraction_words(std::string_view text) {
     const std::size_t slash = text.find('/');
     const std::size_t blank = text.find(' ');
-    const std::string over =
+    std::string over =
         std::string(text.substr(blank == std::string_view::npos ? 0 : blank + 1,
                                 slash - (blank == std::string_view::npos ? 0 : blank + 1))) +
         " over " + std::string(text.substr(slash + 1));

@@ -38,7 +38,7 @@ std::map<std::string, double> parse_periodictable_densities(std::string_view den
         const std::size_t equals = line.find('=');
         if (symbol == std::string::npos || equals == std::string::npos || line[symbol] == '#')
             continue;
-        const double value = number_at(line, line.find_first_not_of("(", equals + 1));
+        const double value = number_at(line, line.find_first_not_of('(', equals + 1));
         if (value > 0) densities[line.substr(symbol, equals - symbol)] = value;
     }
     if (densities.empty()) throw std::runtime_error("density.py: no densities");

@@ -1,8 +1,8 @@
 #include <optional>
 
-#include "platform/backend/backend.h"
 #include "platform/dos/critical.h"
 #include "platform/dos/critical_private.h"
+#include "platform/machine/backend.h"
 #include "platform/machine/bios.h"
 #include "platform/machine/machine.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/backend/backend.h"
+#include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/trace.h"
 

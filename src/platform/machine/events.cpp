@@ -1,6 +1,6 @@
 #include "platform/machine/events.h"
 
-#include "platform/backend/backend.h"
+#include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
 
 namespace pc {

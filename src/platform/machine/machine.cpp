@@ -1,5 +1,5 @@
-// The machine's life: built on first use from the QUILLET_* variables, ended once
-// through the exit hook whatever way the process ends.
+// The machine's life: built on first use from QUILLET_MACHINE, ended once through
+// the exit hook whatever way the process ends.
 #include "platform/machine/machine.h"
 
 #include <unistd.h>
@@ -7,12 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/backend/backend.h"
-#include "platform/backend/sdl/window_settings.h"
+#include "platform/machine/backend.h"
 #include "platform/machine/cp437.h"
 #include "platform/machine/machine_private.h"
 #include "platform/machine/overrides.h"
-#include "platform/machine/print_scale.h"
 #include "platform/machine/trace.h"
 #include "platform/speech/speech.h"
 
@@ -21,7 +19,6 @@ namespace pc {
 namespace {
 
 Machine* instance = nullptr;
-std::string pending_program_name;
 bool exit_hook_registered = false;
 bool finishing = false;
 
@@ -35,34 +32,38 @@ void apply_overrides(Machine& m) {
         m.mouse.installed = m.mouse.type != MouseType::none;
     }
     if (m.overrides.irq) m.mouse.irq = uint8_t(*m.overrides.irq);
-    auto chip = vga::parse_svga_setting(environment("QUILLET_SVGA"), error);
-    if (!chip) fail_configuration(error);
-    m.svga_chip = *chip;
-}
-
-// The window backend reads it; a bad value is refused here, for every backend alike.
-void check_scale() {
-    std::string scale = environment(sdl::SCALE_VARIABLE);
-    if (!scale.empty() && !sdl::parse_scale(scale)) {
-        fail_configuration("QUILLET_SCALE: \"" + scale + "\" is not 1, 2, 3 or 4");
-    }
 }
 
 Machine* build_machine() {
-    auto* m = new Machine;  // lives until the process ends
-    m->program_name = pending_program_name;
+    auto* m = new Machine;      // lives until the process ends
     set_text_mode(m->display);  // the screen at power-on, not a mode change to trace
     mouse_mode_changed(m->mouse, m->display);
     instance = m;
     apply_overrides(*m);
-    check_scale();
-    print_scale();  // a bad value stops the start, not the first saved graph
-    open_trace();
-    // Objects built before the entry (the mouse) reach the machine before the program
-    // has named itself; its backend then waits for start_program.
-    if (!m->program_name.empty()) m->backend = make_backend(m->program_name);
     return m;
 }
+
+// A machine no program has started (a unit test's): nothing is shown and no input
+// can come, so a wait for it ends the process; the clock moves only through delays
+// and tones.
+class UnattachedBackend final : public Backend {
+  public:
+    void present(Machine&) override {}
+    void wait_events(Machine&, int) override {
+        std::fprintf(stderr, "no input can come: no program has started this machine\n");
+        terminate(125);
+    }
+    void poll_input(Machine&) override {}
+    void sleep(Machine&, int ms) override { clock_ms_ += uint64_t(ms); }
+    void tone(Machine&, int, int ms) override { clock_ms_ += uint64_t(ms); }
+    uint64_t now_ms() override { return clock_ms_; }
+    void suspend(Machine&) override {}
+    void resume(Machine&) override {}
+    void shutdown(Machine&) override {}
+
+  private:
+    uint64_t clock_ms_ = 0;
+};
 
 // Exit snapshot (headless), terminal restored or window closed, "exit CODE".
 void finish(int code) {
@@ -104,16 +105,16 @@ Adapter installed_adapter() {
 }
 
 Backend& backend() {
+    static UnattachedBackend unattached;
     Machine& m = machine();
-    if (!m.backend) m.backend = make_backend(m.program_name);
-    return *m.backend;
+    return m.backend ? *m.backend : unattached;
 }
 
-void start_program(const std::string& name, int, char**, ScreenUse use) {
-    pending_program_name = name;
-    if (instance) instance->program_name = name;
-    Machine& m = machine();
-    if (!m.backend) m.backend = make_backend(name, use == ScreenUse::prints_only);
+void name_program(const std::string& name) {
+    machine().program_name = name;
+}
+
+void end_through_backend() {
     if (!exit_hook_registered) {
         // on_exit, unlike atexit, hands the hook the exit code.
         on_exit(exit_hook, nullptr);

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "platform/machine/idle_wait.h"
-#include "platform/vga/chip.h"
 
 namespace pc {
 
@@ -167,26 +166,25 @@ struct Machine {
     IdleWait idle_wait;
     std::unique_ptr<Backend> backend;
     std::string program_name;  // "quillet", "Tamo" or "install": names the exit snapshot
-    vga::Chip svga_chip = vga::Chip::vesa;  // what the virtual VGA card is (QUILLET_SVGA)
     // Runs before every present: the video card's register changes reach the picture.
     std::function<void()> before_present;
 };
 
-// The process-wide machine. The first call chooses the backend from QUILLET_VIDEO
-// (and the program's default) and reads the other QUILLET_* variables.
+// The process-wide machine, built on first use (before main, by the objects built
+// there) from QUILLET_MACHINE. A program's start (platform/backend/start.h) names
+// it and installs its backend.
 Machine& machine();
-// The machine's backend, built on first use when no program entry named itself.
+// The machine's backend. Until a program's start or a test installs one, a machine
+// shows nothing and takes no input, on a virtual clock.
 Backend& backend();
 
-// The first call of each program entry: names the program ("quillet", "Tamo",
-// "install"), which chooses its default backend and names its exit snapshot, and
-// builds the machine. From then on every way the process ends (return from main,
-// exit, terminate) writes the exit snapshot of a headless run, the "exit CODE" trace
-// line, and shuts the backend down. A run that only prints (a usage text) needs no
-// screen: with neither a display nor a terminal it still prints to standard output.
-enum class ScreenUse { interactive, prints_only };
-void start_program(const std::string& name, int argc, char** argv,
-                   ScreenUse use = ScreenUse::interactive);
+// Names the running program ("quillet", "Tamo", "install"), which names its exit
+// snapshot.
+void name_program(const std::string& name);
+// From now on every way the process ends (return from main, exit, terminate) writes
+// the exit snapshot of a headless run, the "exit CODE" trace line, and shuts the
+// backend down.
+void end_through_backend();
 
 // A malformed QUILLET_* value or test script: one line on standard error, exit code 125.
 // The value is quoted as given, so its control characters are written as \xNN.

@@ -1,10 +1,16 @@
 #include "platform/vga/io.h"
 
+#include <optional>
+#include <string>
+
+#include "platform/machine/machine_private.h"
+
 namespace pc {
 
 namespace {
 
 std::unique_ptr<vga::Card> the_card;
+std::optional<vga::Chip> the_chip;
 
 uint32_t address_of(uint16_t segment, uint16_t offset) {
     return (uint32_t(segment) << 4) + offset;
@@ -14,10 +20,19 @@ uint32_t address_of(uint16_t segment, uint16_t offset) {
 
 namespace vga {
 
+Chip machine_chip() {
+    if (!the_chip) {
+        std::string error;
+        the_chip = parse_svga_setting(environment("QUILLET_SVGA"), error);
+        if (!the_chip) fail_configuration(error);
+    }
+    return *the_chip;
+}
+
 Card& card() {
     if (!the_card) {
         Machine& m = machine();
-        the_card = std::make_unique<Card>(m.display, card_config(m.svga_chip));
+        the_card = std::make_unique<Card>(m.display, card_config(machine_chip()));
         m.before_present = [] { card().refresh(); };
     }
     return *the_card;

@@ -30,6 +30,9 @@ inline void enable() {}
 
 namespace vga {
 
+// The chip the machine's card is, read once from QUILLET_SVGA (a malformed value
+// ends the program with 125).
+Chip machine_chip();
 // The machine's card, built on first use over the machine's display.
 Card& card();
 // Puts another card in (tests); returns the one it replaces, null when none was built.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/start.h"
 #include "platform/console/console.h"
 #include "platform/dos/exec.h"
 #include "platform/machine/bios.h"

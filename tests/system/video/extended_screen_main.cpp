@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/backend/start.h"
 #include "platform/machine/bios.h"
 #include "platform/machine/machine.h"
 #include "platform/mouse/driver.h"

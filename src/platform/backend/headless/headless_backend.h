@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend/backend.h"
+#include "platform/machine/backend.h"
 
 namespace pc {
 

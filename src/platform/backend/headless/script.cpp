@@ -86,6 +86,12 @@ ParsedLine failure(std::string message) {
     return {{}, std::move(message)};
 }
 
+// GCC 12 at -O2 takes the string of the variant's SnapStep for maybe uninitialized
+// as it moves a KeyStep in (a false positive, GCC bug 80635).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 ParsedLine parse_text(std::string_view line) {
     if (line.size() < 5 || line[4] != ' ') return failure("text needs a space and a string");
     auto codes = to_cp437(line.substr(5));
@@ -96,6 +102,9 @@ ParsedLine parse_text(std::string_view line) {
     }
     return parsed;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 ParsedLine parse_words(const std::vector<std::string_view>& w) {
     std::string_view command = w[0];

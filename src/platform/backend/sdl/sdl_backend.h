@@ -2,9 +2,9 @@
 //
 // One window titled "Quillet" showing the adapter's picture (the text screen as
 // 640 x 400, graphics at their own size) integer-scaled and centred, sharp on HiDPI
-// screens; a picture larger than the screen is shrunk to fit it, letterboxed. Alt+Enter toggles full screen; F12 saves the picture as
-// quillet-YYYYMMDD-HHMMSS.png in the current folder; neither reaches the programs.
-// Closing the window ends the program with exit code 0.
+// screens; a picture larger than the screen is shrunk to fit it, letterboxed. Alt+Enter toggles
+// full screen; F12 saves the picture as quillet-YYYYMMDD-HHMMSS.png in the current folder; neither
+// reaches the programs. Closing the window ends the program with exit code 0.
 //
 // Started from a terminal, the text screen is the terminal until a graphics mode
 // opens the window; started without one, or as the child of a program in a window
@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/backend.h"
+#include "platform/machine/backend.h"
 
 namespace pc {
 

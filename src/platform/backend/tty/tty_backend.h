@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/backend.h"
+#include "platform/machine/backend.h"
 
 namespace pc {
 

@@ -13,9 +13,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/backend/backend.h"
 #include "platform/backend/tty/terminal.h"
 #include "platform/backend/tty/tty_backend.h"
+#include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
 #include "unit/platform/backend/pseudo_terminal.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/backend.h"
 #include "platform/backend/tty/tty_backend.h"
+#include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
 #include "unit/platform/backend/pseudo_terminal.h"
 

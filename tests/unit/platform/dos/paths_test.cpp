@@ -137,7 +137,9 @@ TEST(DosProgramDirectory, IsTheRunningProgramsFolder) {
     pc::set_drive_table({pc::Drive{'C', "/", std::nullopt}});
     auto folder = pc::dos_program_directory();
     ASSERT_TRUE(folder);
-    auto host = pc::dos_resolve(*folder + "\\UNIT_TESTS");
+    // The test program itself, by its name in capitals (names match in any case).
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").filename();
+    auto host = pc::dos_resolve(*folder + "\\" + pc::dos_upper(program));
     ASSERT_TRUE(host);
     EXPECT_TRUE(host->exists);
     EXPECT_EQ(folder->rfind("C:\\", 0), 0u);

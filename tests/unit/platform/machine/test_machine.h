@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/backend/backend.h"
+#include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
 
 namespace testing_support {

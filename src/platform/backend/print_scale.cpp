@@ -1,4 +1,4 @@
-#include "platform/machine/print_scale.h"
+#include "platform/backend/print_scale.h"
 
 #include <algorithm>
 
