@@ -280,16 +280,4 @@ void dos_discard(const HostPath& path) {
     unlink(path.path.c_str());
 }
 
-FILE* dos_fopen(std::string_view dos_path, const char* mode) {
-    std::optional<HostPath> path = dos_resolve(dos_path);
-    if (!path) return nullptr;
-    bool writing = std::string_view(mode).find_first_of("wa+") != std::string_view::npos;
-    FILE* file = nullptr;
-    dos_call(path->drive, writing ? Access::write : Access::read, [&] {
-        file = std::fopen(path->path.c_str(), mode);
-        return file != nullptr;
-    });
-    return file;
-}
-
 }  // namespace pc

@@ -69,7 +69,4 @@ void dos_discard(const HostPath& path);
 // Removes what dos_create_beside left beside target in runs that have ended.
 void dos_discard_stale_beside(const HostPath& target);
 
-// fopen of a DOS path, for the programs that only read and write whole files.
-FILE* dos_fopen(std::string_view dos_path, const char* mode);
-
 }  // namespace pc

@@ -169,13 +169,4 @@ TEST_F(DosFiles, RenameReplacesInOneStep) {
     EXPECT_FALSE(std::filesystem::exists(temporary.path));
 }
 
-TEST_F(DosFiles, FopenReadsThroughDosNames) {
-    FILE* file = pc::dos_fopen("c:\\SRC.TXT", "rb");
-    ASSERT_NE(file, nullptr);
-    char text[8] = {};
-    EXPECT_EQ(std::fread(text, 1, 5, file), 5u);
-    EXPECT_STREQ(text, "hello");
-    std::fclose(file);
-}
-
 }  // namespace
