@@ -8,16 +8,18 @@
 
 namespace pc {
 
-int print_scale() {
-    const std::string text = environment(PRINT_SCALE_VARIABLE);
+int scale_setting(const char* variable) {
+    const std::string text = environment(variable);
     if (text.empty()) return 1;
-    // The window's scale takes the same values.
     const std::optional<int> scale = sdl::parse_scale(text);
-    if (!scale) {
-        fail_configuration(std::string(PRINT_SCALE_VARIABLE) + ": \"" + text +
-                           "\" is not 1, 2, 3 or 4");
-    }
+    if (!scale)
+        fail_configuration(std::string(variable) + ": \"" + text + "\" is not 1, 2, 3 or 4");
     return *scale;
+}
+
+int print_scale() {
+    // The window's scale takes the same values.
+    return scale_setting(PRINT_SCALE_VARIABLE);
 }
 
 RgbImage enlarged(const RgbImage& image, int scale) {

@@ -10,23 +10,12 @@
 
 namespace pc {
 
-namespace {
-
-// The window backend reads it; a bad value is refused here, for every backend alike.
-void check_scale() {
-    std::string scale = environment(sdl::SCALE_VARIABLE);
-    if (!scale.empty() && !sdl::parse_scale(scale)) {
-        fail_configuration("QUILLET_SCALE: \"" + scale + "\" is not 1, 2, 3 or 4");
-    }
-}
-
-}  // namespace
-
 void start_program(const std::string& name, int, char**, ScreenUse use) {
     Machine& m = machine();
     name_program(name);
     vga::machine_chip();
-    check_scale();
+    // The window backend reads it; a bad value is refused here, for every backend alike.
+    scale_setting(sdl::SCALE_VARIABLE);
     print_scale();  // a bad value stops the start, not the first saved graph
     open_trace();
     if (!m.backend) m.backend = make_backend(name, use == ScreenUse::prints_only);

@@ -69,14 +69,18 @@ Rect scale_into(SDL_Surface& surface, const RgbImage& picture, Rect part,
 
     const SDL_PixelFormat& format = *surface.format;
     const int bytes = format.BytesPerPixel;
-    std::vector<uint32_t> values(std::size_t(right - left));
+    // The picture column under each surface column: the same for every row.
+    std::vector<int> columns(std::size_t(right - left));
+    for (int x = left; x < right; ++x) {
+        columns[x - left] = int(int64_t(x - placement.x) * picture.width / placement.width);
+    }
+    std::vector<uint32_t> values(columns.size());
     int shown_row = -1;
     for (int y = top; y < bottom; ++y) {
         int row = int(int64_t(y - placement.y) * picture.height / placement.height);
         if (row != shown_row) {  // a new picture row: its colours in the surface's format
-            for (int x = left; x < right; ++x) {
-                int column = int(int64_t(x - placement.x) * picture.width / placement.width);
-                values[x - left] = pixel_value(format, picture.pixel(column, row));
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                values[i] = pixel_value(format, picture.pixel(columns[i], row));
             }
             shown_row = row;
         }

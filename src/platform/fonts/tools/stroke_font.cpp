@@ -200,8 +200,6 @@ class Builder {
 
     StrokeFontGlyphs build() {
         for (int code = 0x20; code < 0x7F; ++code) glyphs_[code] = ascii(char(code));
-        if (small_sizes_)
-            for (auto& shape : SMALL_SIZE_SHAPES) glyphs_[shape.code] = own_glyph(shape.glyph);
         for (auto& shape : ASCII_SHAPES) glyphs_[shape.code] = own_glyph(shape.glyph);
         glyphs_[0] = glyphs_[0xFF] = ascii(' ');
         glyphs_[0x9F] = ascii('f');
