@@ -72,11 +72,11 @@ std::string exponent_words(std::string_view exponent) {
 std::string fraction_words(std::string_view text) {
     const std::size_t slash = text.find('/');
     const std::size_t blank = text.find(' ');
-    std::string over =
-        std::string(text.substr(blank == std::string_view::npos ? 0 : blank + 1,
-                                slash - (blank == std::string_view::npos ? 0 : blank + 1))) +
-        " over " + std::string(text.substr(slash + 1));
-    if (blank == std::string_view::npos) return over;
+    const bool whole = blank != std::string_view::npos;
+    const std::size_t numerator = whole ? blank + 1 : 0;
+    std::string over = std::string(text.substr(numerator, slash - numerator)) + " over " +
+                       std::string(text.substr(slash + 1));
+    if (!whole) return over;
     return std::string(text.substr(0, blank)) + " and " + over;
 }
 

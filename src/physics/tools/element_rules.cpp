@@ -10,8 +10,6 @@ namespace {
 
 using physics::ElementRecord;
 
-constexpr uint8_t GAS = 2;
-
 struct Range {
     const char* field;
     float ElementRecord::*member;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ inline constexpr double KJ_PER_MOL_VOLT = 96.48533212;
 inline constexpr double GAS_TEMPERATURE_K = 300;
 inline constexpr double ATMOSPHERE_PA = 101325;
 inline constexpr double GAS_CONSTANT = 8.314462618;  // J/(mol·K)
+// The record's element_type of a gas.
+inline constexpr uint8_t GAS = 2;
 // Carbon and arsenic sublime at 1 atm: their boiling point is the sublimation
 // point, below the melting point under pressure.
 inline constexpr std::array<int, 2> SUBLIMERS = {6, 33};

@@ -195,7 +195,7 @@ uint8_t element_type(int element) {
         case physics::SOLID_COLOUR:
             return 1;
         case physics::GAS_COLOUR:
-            return 2;
+            return GAS;
         case physics::LIQUID_COLOUR:
             return 3;
         default:
@@ -360,7 +360,7 @@ class Builder {
     double value(int element, const ElementRecord& r, const Field& field) {
         const auto corrected = corrections_.find({element, field.name});
         if (corrected != corrections_.end()) return corrected->second->value;
-        if (field.name == "density" && r.element_type == 2) return 0;  // derived
+        if (field.name == "density" && r.element_type == GAS) return 0;  // derived
         const Value first = field.primary(sources_, element);
         const Value second = field.second ? field.second(sources_, element) : std::nullopt;
         if (first && second && std::abs(*first - *second) > field.tolerance(element) * *first)
@@ -372,7 +372,7 @@ class Builder {
 
     static void derive(int element, ElementRecord& r) {
         // An ideal gas is good to about four digits at 300 K and 1 atm.
-        if (r.element_type == 2 && r.relative_atomic_mass != 0)
+        if (r.element_type == GAS && r.relative_atomic_mass != 0)
             r.density = float(significant(gas_density(element, r.relative_atomic_mass), 4));
         r.atomic_volume = r.density == 0 ? 0 : r.relative_atomic_mass / r.density;
         r.ionization_energy =
