@@ -25,8 +25,8 @@ struct ChipRow {
     uint16_t (*memory_kb)(uint16_t answer);  // null: the record's stays
     uint16_t granularity_kb;                 // 0: the record's stays
     BankRoutine bank;
-    // A found chip with a mode call of lower rank chooses it (0: none of its own); only
-    // Everex lets the search go on to another chip.
+    // A found chip with a mode call of lower rank chooses it (0: none of its own); a
+    // second chip can be found only after one whose search goes on.
     int mode_rank;
     ModeCall mode;
     uint16_t ChipFlags::*flag;
