@@ -10,36 +10,14 @@
 #include "graph/real_roots.h"
 #include "graph/screens/display_screen.h"
 #include "platform/gfx/graphics.h"
+#include "root_search/cases.h"
 
 namespace {
 
 using namespace graph;
 
-Polynomial of_degree(int degree) {
-    Polynomial p;
-    p.degree = degree;
-    // x^3 - 2x, x^10 - 2x^9 - x + 2, x^20 - 3x + 1: the root search's polynomials.
-    switch (degree) {
-        case 3:
-            p.c = {1, 0, -2, 0};
-            break;
-        case 10:
-            p.c = {1, -2, 0, 0, 0, 0, 0, 0, 0, -1, 2};
-            break;
-        default:
-            p.c[0] = 1;
-            p.c[19] = -3;
-            p.c[20] = 1;
-            break;
-    }
-    return p;
-}
-
-ScanRange range_at(int x_factor) {
-    Settings s;
-    s.x_factor = int16_t(x_factor);
-    return scan_range(World{}, s);
-}
+using root_bench::of_degree;
+using root_bench::range_at;
 
 // The roots found once before each scan: of the polynomial and all its
 // derivatives across the range, the price of each search's exact answers.

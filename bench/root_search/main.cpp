@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "cases.h"
 #include "graph/roots.h"
 
 namespace {
@@ -27,33 +28,14 @@ struct Case {
     Polynomial p;
 };
 
-Polynomial poly(std::initializer_list<long double> c) {
-    Polynomial p;
-    p.degree = int(c.size()) - 1;
-    std::copy(c.begin(), c.end(), p.c.begin());
-    return p;
-}
-
-Polynomial x20_minus_3x_plus_1() {
-    Polynomial p;
-    p.degree = 20;
-    p.c[0] = 1;
-    p.c[19] = -3;
-    p.c[20] = 1;
-    return p;
-}
-
 std::vector<Case> cases() {
-    return {{"x^3 - 2x", poly({1, 0, -2, 0})},
-            {"x^10 - 2x^9 - x + 2", poly({1, -2, 0, 0, 0, 0, 0, 0, 0, -1, 2})},
-            {"x^20 - 3x + 1", x20_minus_3x_plus_1()}};
+    using root_bench::of_degree;
+    return {{"x^3 - 2x", of_degree(3)},
+            {"x^10 - 2x^9 - x + 2", of_degree(10)},
+            {"x^20 - 3x + 1", of_degree(20)}};
 }
 
-ScanRange range_at(int x_factor) {
-    Settings s;
-    s.x_factor = int16_t(x_factor);
-    return scan_range(World{}, s);
-}
+using root_bench::range_at;
 
 double process_cpu_seconds() {
     timespec t{};

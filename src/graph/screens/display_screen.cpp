@@ -204,20 +204,13 @@ void restore_calculator(const CalculatorScreen& calculator) {
     ui::mouse.show();
 }
 
-// The folder and the number of the next saved graph: graph-NNN in the pictures
-// folder, without an extension; each file saved of one graph is this name with
-// its own.
-std::filesystem::path next_graph_name() {
-    return pc::next_numbered_picture(pc::pictures_folder(), "graph").replace_extension();
-}
-
-// Creates NAME.png under the next free name; its path, or nothing when it could not
-// be written.
-std::optional<std::filesystem::path> write_picture(const pc::RgbImage& image) {
+// Creates graph-NNN.png in folder under the next free number; its path, or
+// nothing when it could not be written.
+std::optional<std::filesystem::path> write_picture(const std::filesystem::path& folder,
+                                                   const pc::RgbImage& image) {
     const std::string bytes = pc::encode_png(image);
     for (int tries = 0; tries < 1000; ++tries) {
-        std::filesystem::path path = next_graph_name();
-        path += ".png";
+        const std::filesystem::path path = pc::next_numbered_picture(folder, "graph");
         const int error = pc::write_new_file(path, bytes);
         if (error == EEXIST) continue;  // taken meanwhile
         if (error != 0) break;
@@ -275,15 +268,16 @@ void save_graph_picture(const GraphState& state, const Settings& s, const World&
     const pc::TextCapture texts;
     draw_graph_picture(state, s, w, drawn_whole);
     const pc::Machine& machine = pc::machine();
+    const std::filesystem::path folder = pc::pictures_folder();
     const std::optional<std::filesystem::path> saved = write_picture(
-        pc::enlarged(pc::render_screen(machine.display, machine.mouse), pc::print_scale()));
+        folder, pc::enlarged(pc::render_screen(machine.display, machine.mouse), pc::print_scale()));
     if (saved) write_graph_files(*saved, {state, s, w}, texts.texts());
     if (extended_screen_in_use()) leave_extended_screen();
     restore_calculator(calculator);
-    ui::message_box(saved ? saved_message("Graph Saved As " + saved->filename().string() + " In ",
-                                          shown_folder(saved->parent_path()))
-                          : saved_message("ERROR  :Can't Save The Graph In ",
-                                          shown_folder(pc::pictures_folder())));
+    ui::message_box(saved
+                        ? saved_message("Graph Saved As " + saved->filename().string() + " In ",
+                                        shown_folder(saved->parent_path()))
+                        : saved_message("ERROR  :Can't Save The Graph In ", shown_folder(folder)));
 }
 
 }  // namespace graph
