@@ -50,14 +50,14 @@ double wall_seconds() {
 
 struct Timing {
     double wall = 0, cpu = 0;
-    std::size_t roots = 0;
+    std::vector<long double> roots;
 };
 
 template <typename Search>
 Timing timed(Search search) {
     const double wall = wall_seconds(), cpu = process_cpu_seconds();
     const RootSearch found = search();
-    return {wall_seconds() - wall, process_cpu_seconds() - cpu, found.roots.size()};
+    return {wall_seconds() - wall, process_cpu_seconds() - cpu, found.roots};
 }
 
 // The best of a few runs, enough to fill about a second.
@@ -145,7 +145,7 @@ void report(const Case& c, int x_factor, const Timing& one, const Timing& two,
         std::printf("  straightforward %9.2f s cpu %9.2f s  ratio cpu %7.1fx wall %7.1fx%s",
                     straight->wall, straight->cpu, straight->cpu / one.cpu,
                     straight->wall / two.wall,
-                    straight->roots == one.roots ? "" : "  ROOT COUNTS DIFFER");
+                    straight->roots == one.roots ? "" : "  ROOTS DIFFER");
     std::printf("  per point %.2f ns\n", one.cpu * 1e9 / double(range.steps));
     std::fflush(stdout);
 }
