@@ -53,6 +53,9 @@ done
     { echo "the windows did not open"; cat bare.out quillet.out; exit 1; }
 sleep 2  # the calculator's screen is drawn and reads keys
 
+# The middle line of sorted numbers on standard input; the sum of a file's numbers.
+middle() { awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+total() { awk '{ n += $1 } END { print n }' "$1"; }
 run_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d", n }'; }
 
 # One block of keys into a window: the latencies to NAME.latency, the CPU to NAME.cpu.
@@ -61,17 +64,17 @@ block() { # name pid window
     before=$(run_ns "$2")
     "$tools/key_latency" "$3" "$keys" 1 BackSpace >>"$1.latency"
     echo $(($(run_ns "$2") - before)) >>"$1.cpu"
-    tail -n "$keys" "$1.latency" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }' >>"$1.medians"
+    tail -n "$keys" "$1.latency" | sort -n | middle >>"$1.medians"
 }
 for _ in $(seq "$rounds"); do
     block bare "$bare" "$bare_window"
     block quillet "$calculator" "$calculator_window"
 done
 
-median() { grep -v lost "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+median() { grep -v lost "$1" | sort -n | middle; }
 summary() { # name label
     sort -n "$1.latency" | grep -v lost | awk -v label="$2" -v lost="$(grep -c lost "$1.latency")" \
-        -v cpu="$(awk '{ n += $1 } END { print n }' "$1.cpu")" -v keys="$((rounds * keys))" '
+        -v cpu="$(total "$1.cpu")" -v keys="$((rounds * keys))" '
         { v[NR] = $1 }
         END {
             printf "  %-10s key to frame: median %.2f ms (10%% %.2f, 90%% %.2f); CPU per key %.2f ms%s\n",
@@ -84,9 +87,9 @@ summary bare "bare SDL2"
 summary quillet "quillet"
 paste bare.medians quillet.medians | awk '{ print $2 / $1 }' | sort -g >ratios
 awk -v b="$(median bare.latency)" -v q="$(median quillet.latency)" \
-    -v rounds="$(awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }' ratios)" \
-    -v bc="$(awk '{ n += $1 } END { print n }' bare.cpu)" \
-    -v qc="$(awk '{ n += $1 } END { print n }' quillet.cpu)" 'BEGIN {
+    -v rounds="$(middle <ratios)" \
+    -v bc="$(total bare.cpu)" \
+    -v qc="$(total quillet.cpu)" 'BEGIN {
     printf "  quillet / bare: latency %.2f (median of the rounds'"'"' ratios %.2f), CPU per key %.2f\n",
         q / b, rounds, qc / bc
 }'

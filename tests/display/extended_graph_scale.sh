@@ -17,19 +17,8 @@ cases=(
     "1280x800 /S:3 1 1000x800 640x480"
 )
 
-# The window lies whole on the screen.
-expect_on_screen() {
-    local x y width height
-    read -r x y width height < <(window_geometry)
-    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + width)) -gt "$screen_width" ] ||
-        [ $((y + height)) -gt "$screen_height" ]; then
-        fail "$1: the window at $x,$y ($width x $height) leaves the ${screen_width}x$screen_height screen"
-    fi
-}
-
 for case in "${cases[@]}"; do
     read -r screen switch scale graph calculator <<<"$case"
-    screen_width=${screen%x*} screen_height=${screen#*x}
     name="$switch at scale $scale on $screen"
     XVFB_SCREEN=${screen}x24 xvfb_start || fail "Xvfb does not start"
     window_launch QUILLET_SCALE="$scale" "$dist/quillet" "$switch" /C

@@ -11,13 +11,8 @@ xvfb_start || fail "Xvfb does not start"
 window_launch QUILLET_SCALE=4 "$dist/quillet" /C
 window_wait
 sleep 0.5
-read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
-read -r x y width height < <(window_geometry)
-if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + width)) -gt "$screen_width" ] ||
-    [ $((y + height)) -gt "$screen_height" ]; then
-    echo "FAILED: the window at $x,$y ($width x $height) leaves the ${screen_width}x$screen_height screen"
-    exit 1
-fi
+expect_on_screen
+read -r _ _ width height < <(window_geometry)
 # 640 x 480 at scale 2 is the largest that fits 1280 x 1024 with room for a title bar.
 if [ "$width" != 1280 ] || [ "$height" != 960 ]; then
     echo "FAILED: the window is $width x $height, not the 1280 x 960 of scale 2"

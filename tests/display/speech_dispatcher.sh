@@ -1,7 +1,8 @@
 #!/bin/bash
 # The calculator speaking to a real speech-dispatcher, started here on a private
-# socket with its dummy output module (no sound): the service takes the client
-# takes the messages, cancels as asked and hands them to the module. Skipped where the service cannot start.
+# socket with its dummy output module (no sound): the service takes the client,
+# takes the messages, cancels as asked and hands them to the module. Skipped where
+# the service cannot start.
 # Usage: speech_dispatcher.sh DIST_DIR
 set -u
 dist=$(cd "${1:?usage: speech_dispatcher.sh DIST_DIR}" && pwd) || exit 1

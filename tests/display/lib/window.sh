@@ -12,6 +12,7 @@
 #   calculator_window_open [NAME=VALUE...]    the same after window_test_setup
 #   expect_display WANT WHAT     the display, read back through the clipboard
 #   window_geometry              the window's X Y WIDTH HEIGHT on the screen
+#   expect_on_screen [WHAT]      fails unless the window lies whole on the screen
 #   window_size, wait_for_size WxH   its size; waiting up to 10 s for one (false if not)
 #   GRAPH_KEYS                   the keys from the no-mouse notice to a parabola's display
 #   chord MODIFIERS KEY          the key pressed with the modifiers held around it
@@ -116,6 +117,16 @@ window_geometry() {
     xwininfo -id "$window" 2>/dev/null | awk '
         /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
         /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+expect_on_screen() {
+    local x y width height screen_width screen_height
+    read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+    read -r x y width height < <(window_geometry)
+    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + width)) -gt "$screen_width" ] ||
+        [ $((y + height)) -gt "$screen_height" ]; then
+        fail "${1:+$1: }the window at $x,$y ($width x $height) leaves the ${screen_width}x$screen_height screen"
+    fi
 }
 
 window_size() {
