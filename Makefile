@@ -37,7 +37,7 @@ build-asan:
 	cmake --build --preset asan -j $(JOBS)
 
 build-fuzz:
-	$(call configure,fuzz,build-fuzz,Unix Makefiles)
+	$(call configure,fuzz,build-fuzz,Ninja)
 	cmake --build --preset fuzz -j $(JOBS)
 
 fuzz: deps build-fuzz
