@@ -99,4 +99,4 @@ if ((failures > 0)); then
   echo "$failures failures" >&2
   exit 1
 fi
-echo "scripts/tidy: units, halves, stamps and faults as expected"
+echo "scripts/tidy: units, parts, stamps and faults as expected"
