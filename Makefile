@@ -9,9 +9,10 @@ run: deps build-run
 	./build/dist/quillet
 
 # CI also compiles the clang fuzz build; only the asan build runs the suite (with the
-# formatting and clang-tidy checks among its tests).
+# formatting and clang-tidy checks among its tests). The two slots beyond the cores
+# are the display tests' lanes (tests/CMakeLists.txt).
 test: deps build-asan build-fuzz
-	ctest --preset asan -j $(JOBS)
+	ctest --preset asan -j $$(($(JOBS) + 2))
 
 deps:
 	@scripts/deps
@@ -37,7 +38,7 @@ build-asan:
 	cmake --build --preset asan -j $(JOBS)
 
 build-fuzz:
-	$(call configure,fuzz,build-fuzz,Unix Makefiles)
+	$(call configure,fuzz,build-fuzz,Ninja)
 	cmake --build --preset fuzz -j $(JOBS)
 
 fuzz: deps build-fuzz

@@ -37,8 +37,8 @@ clone first
 first=$(timed first first.log make test)
 clone again
 again=$(timed again again.log make test)
-tests=$(timed again ctest.log ctest --preset asan -j 2)
+tests=$(timed again ctest.log ctest --preset asan -j 4)
 echo "commit ${commit:0:7} on cores $cores, load at the end $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "make test, fresh clone, empty caches: $first s"
 echo "make test, fresh clone, warm caches:  $again s"
-echo "ctest alone (-j 2):                   $tests s"
+echo "ctest alone (-j 4, as make test):     $tests s"

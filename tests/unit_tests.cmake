@@ -62,6 +62,7 @@ function(quillet_unit_program layer)
   string(REGEX REPLACE "^quillet_" "" short ${layer})
   set(program unit_${short})
   add_executable(${program} ${sources})
+  quillet_test_batches(${program})
   # Shared fixtures are included as "unit/FOLDER/NAME.h".
   target_include_directories(${program} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Golden pictures are read from, and regenerated into, the source tree.

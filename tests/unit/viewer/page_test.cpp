@@ -17,7 +17,7 @@ Command goto_line(int64_t line) {
     return [line](View& view, const LineIndex& lines) { return to_line(view, lines, line); };
 }
 
-struct Case {
+struct PageCase {
     const char* what;
     std::string text;
     std::vector<Command> commands;
@@ -37,7 +37,7 @@ const std::string LINES_30 = numbered_lines(30);
 const std::string OPEN_30 = without_last_feed(numbered_lines(30));
 const std::string LINES_10 = numbered_lines(10);
 
-std::vector<Case> cases() {
+std::vector<PageCase> cases() {
     const std::string blank;
     return {
         {"start of 1000 lines", LINES_1000, {}, 0, 0, 0, Redraw::none, 23, "line 0", "line 22"},
@@ -310,7 +310,7 @@ std::vector<Case> cases() {
 
 TEST(PageTest, TableOfDocumentsAndCommands) {
     int n = 0;
-    for (const Case& c : cases()) {
+    for (const PageCase& c : cases()) {
         SCOPED_TRACE(c.what);
         Document document;
         ASSERT_TRUE(document.open(write_doc_file("page" + std::to_string(n++) + ".doc", c.text)));

@@ -38,14 +38,14 @@ std::vector<std::string> decode(const std::vector<std::string>& chunks) {
     return described;
 }
 
-struct Case {
+struct DecodeCase {
     const char* name;
     std::vector<std::string> bytes;  // as the terminal's reads deliver them
     std::vector<std::string> events;
 };
 
 TEST(InputDecoderTest, BytesBecomeBiosKeyWords) {
-    const Case cases[] = {
+    const DecodeCase cases[] = {
         {"letter", {"a"}, {"key 1E61 1E"}},
         {"capital", {"A"}, {"key 1E41 1E"}},
         {"digit and plus", {"7+"}, {"key 0837 08", "key 0D2B 0D"}},
@@ -89,7 +89,7 @@ TEST(InputDecoderTest, BytesBecomeBiosKeyWords) {
          {"\x1b[200~a", "b\x1b[201~"},
          {"key 1E61 1E", "key 3062 30"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.name;
+    for (const DecodeCase& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.name;
 }
 
 TEST(InputDecoderTest, EscBeforeACharacterIsAltWithItsShiftState) {
@@ -122,7 +122,7 @@ TEST(InputDecoderTest, EscBeforeACharacterIsAltWithItsShiftState) {
 }
 
 TEST(InputDecoderTest, SgrMouseReportsBecomeTextCoordinates) {
-    const Case cases[] = {
+    const DecodeCase cases[] = {
         {"left press", {"\x1b[<0;11;6M"}, {"move 80 40", "down 0"}},
         {"left release", {"\x1b[<0;11;6m"}, {"move 80 40", "up 0"}},
         {"right press top-left", {"\x1b[<2;1;1M"}, {"move 0 0", "down 1"}},
@@ -138,7 +138,7 @@ TEST(InputDecoderTest, SgrMouseReportsBecomeTextCoordinates) {
         {"huge coordinates", {"\x1b[<0;2147483647;99999999999M"}, {"move 632 0", "down 0"}},
         {"negative coordinates", {"\x1b[<0;-2147483648;-5m"}, {"move 0 0", "up 0"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.name;
+    for (const DecodeCase& c : cases) EXPECT_EQ(decode(c.bytes), c.events) << c.name;
 }
 
 TEST(InputDecoderTest, LoneEscWaitsForTheFlush) {
