@@ -3,15 +3,16 @@ JOBS ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build build-run build-asan build-fuzz fuzz bench bench-suite deps format fresh-check clean package
+.PHONY: run test build build-run build-asan build-fuzz build-fuzz-check fuzz bench bench-suite deps format fresh-check clean package
 
 run: deps build-run
 	./build/dist/quillet
 
-# CI also compiles the clang fuzz build; only the asan build runs the suite (with the
-# formatting and clang-tidy checks among its tests). The two slots beyond the cores
-# are the display tests' lanes (tests/CMakeLists.txt).
-test: deps build-asan build-fuzz
+# CI also compiles the fuzz targets with clang and libFuzzer (unoptimized: a check
+# that they build; make fuzz builds them optimized); only the asan build runs the
+# suite (with the formatting and clang-tidy checks among its tests). The two slots
+# beyond the cores are the display tests' lanes (tests/CMakeLists.txt).
+test: deps build-asan build-fuzz-check
 	ctest --preset asan -j $$(($(JOBS) + 2))
 
 deps:
@@ -41,6 +42,10 @@ build-fuzz:
 	$(call configure,fuzz,build-fuzz,Ninja)
 	cmake --build --preset fuzz -j $(JOBS)
 
+build-fuzz-check:
+	$(call configure,fuzz-check,build-fuzz-check,Ninja)
+	cmake --build --preset fuzz-check -j $(JOBS)
+
 fuzz: deps build-fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
 
@@ -62,4 +67,4 @@ fresh-check:
 	scripts/fresh-check
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-fuzz-check

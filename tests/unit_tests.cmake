@@ -62,11 +62,11 @@ function(quillet_unit_program layer)
   string(REGEX REPLACE "^quillet_" "" short ${layer})
   set(program unit_${short})
   add_executable(${program} ${sources})
-  quillet_test_batches(${program})
   # Shared fixtures are included as "unit/FOLDER/NAME.h".
   target_include_directories(${program} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Golden pictures are read from, and regenerated into, the source tree.
   quillet_test_paths(${program} QUILLET_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  quillet_test_batches(${program})
   target_link_libraries(${program} PRIVATE ${layer} GTest::gtest GTest::gmock GTest::gtest_main
                         ${MPFR_LIBRARY} ${GMP_LIBRARY})
   if(quillet_machine IN_LIST closure)
