@@ -89,6 +89,14 @@ touch -d '2000-01-01' "$work/stamps"/*
 run_tidy || fail "the second run fails: $(cat "$work/err")"
 [ -z "$(find "$work/stamps" -type f -newermt '2000-01-02')" ] || fail "the second run checked a stamped file"
 
+# A file added since the build was configured, the only one unchecked, is checked
+# alone.
+moved_from late >"$tree/src/lib/late.cpp"
+git -C "$tree" add src/lib/late.cpp
+run_tidy && fail "the added file's fault passed"
+grep -q "src/lib/late.cpp:[0-9]*:16: $moved" "$work/err" ||
+  fail "the added file's fault is not reported: $(cat "$work/err")"
+
 # A fault in a file whose stamp no longer matches is found again.
 moved_from three >"$tree/src/lib/three.cpp"
 run_tidy && fail "a new fault passed"
