@@ -274,6 +274,9 @@ size_t InputDecoder::decode_csi(std::vector<InputEvent>& out, size_t start) {
         ++end;
     }
     if (end >= buffer_.size()) return 0;
+    // Longer than an unfinished sequence may be held: dropped whole, as it is when it
+    // comes in pieces.
+    if (end > SEQUENCE_LIMIT) return end + 1;
     char final_byte = buffer_[end];
     std::string_view body(buffer_.data() + start, end - start);
     size_t used = end + 1;

@@ -190,4 +190,30 @@ TEST(InputDecoderTest, AnEndlessSequenceIsDroppedWhole) {
     }
 }
 
+// A sequence that ends within one read is held to the same length as one that comes
+// in pieces: up to 65 bytes it is a key, longer it is dropped whole, however it is read.
+TEST(InputDecoderTest, ALongSequenceIsTheSameReadWholeOrInPieces) {
+    const auto up_padded_to = [](size_t length) {
+        return "\x1b[" + std::string(length - 4, '0') + "1A";  // Up, its 1 written long
+    };
+    const auto bytewise = [](const std::string& bytes) {
+        std::vector<std::string> chunks;
+        for (char byte : bytes) chunks.emplace_back(1, byte);
+        return chunks;
+    };
+    const struct {
+        size_t length;
+        std::vector<std::string> events;
+    } cases[] = {
+        {65, {"key 4800 48 e0", "key 2D78 2D"}},
+        {66, {"key 2D78 2D"}},
+        {4096, {"key 2D78 2D"}},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = up_padded_to(c.length) + "x";
+        EXPECT_EQ(decode({bytes}), c.events) << c.length << " bytes in one read";
+        EXPECT_EQ(decode(bytewise(bytes)), c.events) << c.length << " bytes one at a time";
+    }
+}
+
 }  // namespace
